@@ -14,7 +14,9 @@ def point(name, at, turn=NO_TURN, parent=None):
 def collider(name, centre, size, turn=NO_TURN, parent=None, layer="default", trigger=False):
     """A box of the full `size`."""
     extras = _collision(layer, trigger)
-    return scene.node(name, None, centre, turn, parent, collider="box", size=_floats(size), **extras)
+    return scene.node(
+        name, None, centre, turn, parent, collider="box", size=_floats(size), **extras
+    )
 
 
 def sphere_collider(name, centre, radius, parent=None, layer="default", trigger=False):
@@ -36,7 +38,7 @@ def lamp(name, at, reach, colour="bulb", intensity=1.0, night_only=False, parent
 
 
 def sign_text(name, at, key, size, colour="cream", turn=NO_TURN, parent=None):
-    """The translated string `key`, fitted to `size` and read from +Z. Keep it 1 cm off its board."""
+    """The translated string `key`, fitted to `size`, read from +Z. Keep it 1 cm off its board."""
     code = palette.COLOURS.get(colour, colour)
     return scene.node(name, None, at, turn, parent, text=key, size=_floats(size), colour=code)
 

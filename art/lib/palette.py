@@ -1,4 +1,4 @@
-"""The game's named colours. Wherever a colour is asked for, a name, "#RRGGBB" or linear RGB does."""
+"""The game's named colours. Any colour argument takes a name, "#RRGGBB" or linear RGB."""
 
 from functools import lru_cache
 

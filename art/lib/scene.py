@@ -61,7 +61,7 @@ def triangle_count(nodes=None):
 
 
 def export(name):
-    """Writes assets/models/NAME.glb. In a single-threaded Blender every run gives the same bytes."""
+    """Writes assets/models/NAME.glb. On one thread, every run gives the same bytes."""
     MODELS_FOLDER.mkdir(parents=True, exist_ok=True)
     path = MODELS_FOLDER / f"{name}.glb"
     bpy.ops.export_scene.gltf(filepath=str(path), export_extras=True)
@@ -121,7 +121,9 @@ def _restore_flags(path):
 
 def _fix_exporter():
     """Blender 3.4 looks per-corner colours up by vertex, which scrambles them."""
-    intro = '== "CORNER":\n            colors = colors.reshape(-1, 4)\n            data_dots = colors'
+    intro = (
+        '== "CORNER":\n            colors = colors.reshape(-1, 4)\n            data_dots = colors'
+    )
     faulty = intro + "[self.dots['vertex_index']]"
     source = inspect.getsource(gltf_extract)
     if faulty in source:

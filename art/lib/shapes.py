@@ -22,7 +22,12 @@ def box(centre, size, colour, bevel=0.0, cuts=(0, 0, 0), turn=NO_TURN, omit=()):
     """
     halves = [length / 2 for length in size]
     bevel = min(bevel, 0.9 * min(halves))
-    spans = [_box_spans(half, bevel, cut) for half, cut in zip(halves, cuts)]
+    # The faces run right up to an open side, or a slit would show where its bevel was.
+    insets = [0 if name in omit else bevel for name in SIDE_NAMES]
+    spans = [
+        _box_spans(low - half, half - high, cut)
+        for half, low, high, cut in zip(halves, insets[::2], insets[1::2], cuts)
+    ]
     mesh = Mesh()
     indices = {}
     # Each axis is a low side, some inner spans and a high side. A cell that lies on one side
@@ -48,12 +53,11 @@ def box(centre, size, colour, bevel=0.0, cuts=(0, 0, 0), turn=NO_TURN, omit=()):
     return mesh.place(centre, turn).paint(colour)
 
 
-def _box_spans(half, bevel, cuts):
-    inner = half - bevel
+def _box_spans(low, high, cuts):
     if isinstance(cuts, int):
-        cuts = [inner * (2 * (cut + 1) / (cuts + 1) - 1) for cut in range(cuts)]
-    stops = [-inner, *sorted(cuts), inner]
-    return [(-1, (-inner,)), *((0, pair) for pair in zip(stops, stops[1:])), (1, (inner,))]
+        cuts = [low + (high - low) * (cut + 1) / (cuts + 1) for cut in range(cuts)]
+    stops = [low, *sorted(cuts), high]
+    return [(-1, (low,)), *((0, pair) for pair in zip(stops, stops[1:])), (1, (high,))]
 
 
 def box_between(low, high, colour, **options):
@@ -83,7 +87,7 @@ def lathe(base, profile, colour, sides=10, smooth=True, turn=NO_TURN, caps=(True
             if smooth and bend > CREASE_ANGLE:
                 lower = ring(*rows[index - 1])
         upper = ring(*rows[index])
-        _bridge(mesh, lower, upper, smooth)
+        bridge(mesh, lower, upper, smooth)
         lower = upper
     _cap(mesh, first, lower, caps)
     return mesh.place(base, turn).paint(colour)
@@ -105,7 +109,7 @@ def ball(centre, radius, colour, sides=8, bands=5, smooth=True, turn=NO_TURN):
         rings.append([mesh.add_point(point) for point in points])
     rings.append([mesh.add_point((0, 1, 0))] * sides)
     for lower, upper in zip(rings, rings[1:]):
-        _bridge(mesh, lower, upper, smooth)
+        bridge(mesh, lower, upper, smooth)
     return mesh.scale(radius).place(centre, turn).paint(colour)
 
 
@@ -126,7 +130,7 @@ def loft(rows, colour, sides=8, steps=1, across=(1, 0, 0), smooth=True, caps=(Tr
         points = [centre + width * row[3] * x + depth * row[4] * z for x, z in _circle(sides)]
         rings.append([mesh.add_point(point) for point in points])
     for lower, upper in zip(rings, rings[1:]):
-        _bridge(mesh, lower, upper, smooth)
+        bridge(mesh, lower, upper, smooth)
     _cap(mesh, rings[0], rings[-1], caps)
     return mesh.paint(colour)
 
@@ -138,7 +142,7 @@ def prism(centre, outline, depth, colour, turn=NO_TURN):
     mesh = Mesh()
     back = [mesh.add_point((x, y, -depth / 2)) for x, y in outline]
     front = [mesh.add_point((x, y, depth / 2)) for x, y in outline]
-    _bridge(mesh, back, front, smooth=False)
+    bridge(mesh, back, front, smooth=False)
     _cap(mesh, back, front, (True, True))
     return mesh.place(centre, turn).paint(colour)
 
@@ -187,7 +191,8 @@ def _circle(sides):
     return [(sin(angle), cos(angle)) for angle in angles]
 
 
-def _bridge(mesh, lower, upper, smooth):
+def bridge(mesh, lower, upper, smooth):
+    """Skins the gap between two rings of point indices."""
     for side in range(len(lower)):
         corners = (lower[side - 1], lower[side], upper[side], upper[side - 1])
         # A tip repeats one point, which leaves a triangle.
