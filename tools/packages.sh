@@ -1,0 +1,29 @@
+# The Debian 12 packages that each command needs, and the function that installs the missing ones.
+# Sourced by play.sh, test.sh and .ci/run.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build ccache mold pkg-config
+    libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
+    libbullet-dev librecast-dev libtinygltf-dev libstb-dev libopenal-dev
+    libpango1.0-dev libcairo2-dev fontconfig fonts-quicksand fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+    nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
+)
+TEST_PACKAGES=(libgtest-dev libgmock-dev)
+CI_PACKAGES=(git clang-format xvfb xauth xdotool)
+
+install_packages() {
+    local missing=() package as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    if ((EUID != 0)); then
+        as_root=(sudo)
+        echo "Installing through sudo: ${missing[*]}"
+    else
+        echo "Installing: ${missing[*]}"
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
