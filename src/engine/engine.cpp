@@ -1,0 +1,76 @@
+#include "engine/engine.h"
+
+#include "engine/scene/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tweens.h"
+
+namespace tallowin {
+
+// The scene comes last, so that it ends first and its components still find every service.
+struct Engine::Services {
+    const EngineSetup setup;
+
+    Log log{setup.dataFolder / "tallowin.log", setup.logListener};
+
+    Time time{setup.clock};
+    Random random{setup.seed};
+    Screen screen{setup.screenSize};
+
+    Tweens tweens;
+    Routines routines;
+
+    Scene scene;
+};
+
+Engine::Engine(const EngineSetup& setup) : events(setup.events), services(new Services{setup}) {}
+
+Engine::~Engine() = default;
+
+void Engine::Step() {
+    Services& s = *services;
+    s.scene.Wake();
+
+    for (const HostEvent& event : events.Poll()) Handle(event);
+    if (!focused) return;
+    s.time.BeginFrame();
+
+    s.scene.RunFirstFrames();
+
+    while (s.time.NextPhysicsStep()) {
+        s.scene.RunPhysicsTicks();
+    }
+
+    s.scene.RunFrameTicks();
+
+    s.routines.Tick();
+    s.tweens.Tick();
+
+    // What was spawned during this frame has its first frame before it is ever drawn.
+    s.scene.RunFirstFrames();
+    s.scene.RunLateTicks();
+
+    s.scene.RunDestruction();
+}
+
+void Engine::Handle(const HostEvent& event) {
+    if (quitRequested) return;
+    if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
+        services->screen.Resize({resize->width, resize->height});
+    } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+        SetFocus(focus->focused);
+    } else if (std::holds_alternative<QuitEvent>(event)) {
+        // Losing focus is what saves the game.
+        SetFocus(false);
+        quitRequested = true;
+    }
+}
+
+void Engine::SetFocus(bool value) {
+    if (std::exchange(focused, value) == value) return;
+    services->time.SkipElapsed();
+    services->scene.NotifyFocus(focused);
+}
+
+}  // namespace tallowin

@@ -1,0 +1,54 @@
+// Starts the engine's services in the order they need one another, and runs a frame through its phases.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/scene/math.h"
+#include "platform/clock.h"
+#include "platform/host_event.h"
+#include "platform/log.h"
+
+namespace tallowin {
+
+// All that differs between a window, a test and the playtest tool.
+struct EngineSetup {
+    const Clock& clock;
+    EventSource& events;
+    std::filesystem::path assetFolder;
+    std::filesystem::path dataFolder;
+    IVec2 screenSize{1280, 720};
+    std::uint64_t seed = 1;
+    // Overrides the remembered language when it is not empty.
+    std::string language;
+    // Whether to open a sound device.
+    bool audible = false;
+    Log::Listener logListener;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineSetup& setup);
+    ~Engine();
+
+    // One frame without its picture. Out of focus it only listens for events.
+    void Step();
+
+    bool HasFocus() const { return focused; }
+    bool QuitRequested() const { return quitRequested; }
+
+private:
+    struct Services;
+
+    void Handle(const HostEvent& event);
+    void SetFocus(bool value);
+
+    EventSource& events;
+    std::unique_ptr<Services> services;
+    bool focused = true;
+    bool quitRequested = false;
+};
+
+}  // namespace tallowin

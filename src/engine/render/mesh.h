@@ -1,0 +1,59 @@
+// Triangles and how their surface looks. Both are plain data, shared between every object that shows them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/color.h"
+
+namespace tallowin {
+
+inline constexpr int kMaxBones = 32;
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal = kUp;
+    Vec2 uv;
+    Vec4 color{1};  // Linear, with the baked occlusion in it.
+};
+
+struct BoneWeights {
+    glm::u8vec4 bones;
+    Vec4 weights;
+};
+
+// A triangle a, b, c faces the way cross(b - a, c - a) points: clockwise, seen from its front.
+struct Mesh {
+    // A run of `indices` drawn with one material.
+    struct Section {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Section> sections;
+    Bounds bounds;
+
+    // Both empty unless the mesh is skinned: weights by vertex, and by bone the matrix from mesh space to bone space.
+    std::vector<BoneWeights> boneWeights;
+    std::vector<Mat4> inverseBinds;
+};
+
+struct Material {
+    std::string name;
+    Color color;
+    Color glow = kBlack;
+    std::shared_ptr<Texture> texture;
+    // Blended by the alpha of `color` and `texture`.
+    bool transparent = false;
+    bool unlit = false;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace tallowin

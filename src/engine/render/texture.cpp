@@ -1,0 +1,23 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace tallowin {
+
+void Texture::Write(IVec2 corner, const Bitmap& patch) {
+    const Region written{corner, corner + patch.size};
+    if (written.IsEmpty()) return;
+    assert(corner.x >= 0 && corner.y >= 0 && written.max.x <= Size().x && written.max.y <= Size().y);
+    for (int y = 0; y < patch.size.y; ++y)
+        std::copy_n(&patch.At(0, y), patch.size.x, &bitmap.At(corner.x, corner.y + y));
+    changed =
+        changed.IsEmpty() ? written : Region{glm::min(changed.min, written.min), glm::max(changed.max, written.max)};
+}
+
+Texture::Region Texture::TakeChanges() {
+    return std::exchange(changed, {});
+}
+
+}  // namespace tallowin

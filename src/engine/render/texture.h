@@ -1,0 +1,71 @@
+// Pictures. A Texture keeps its pixels in memory and reaches the graphics card only when it is first drawn, so the
+// game runs the same with and without a renderer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace tallowin {
+
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Rgba&) const = default;
+};
+
+// sRGB pixels with premultiplied alpha, top row first.
+struct Bitmap {
+    Bitmap() = default;
+    explicit Bitmap(IVec2 size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+
+    Rgba& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+
+    IVec2 size;
+    std::vector<Rgba> pixels;
+};
+
+class Texture {
+public:
+    enum class Mipmaps { No, Yes };
+
+    // The pixels changed since the renderer last looked; `max` is exclusive.
+    struct Region {
+        IVec2 min;
+        IVec2 max;
+
+        bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    };
+
+    explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::No) : bitmap(std::move(bitmap)), mipmaps(mipmaps) {}
+
+    IVec2 Size() const { return bitmap.size; }
+    const Bitmap& Pixels() const { return bitmap; }
+    bool HasMipmaps() const { return mipmaps == Mipmaps::Yes; }
+
+    // Copies a patch in, with its top left corner at `corner`. It must fit.
+    void Write(IVec2 corner, const Bitmap& patch);
+    Region TakeChanges();
+
+private:
+    Bitmap bitmap;
+    Mipmaps mipmaps;
+    Region changed;
+};
+
+// A part of a texture. Texture coordinates run from (0, 0) at the top left to (1, 1).
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    Rect uv{{0, 0}, {1, 1}};
+
+    Vec2 PixelSize() const { return texture ? uv.Size() * Vec2(texture->Size()) : Vec2{}; }
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+}  // namespace tallowin
