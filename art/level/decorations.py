@@ -50,7 +50,8 @@ def landscape():
 
 def apple_poster():
     mesh = _framed(0.56, 0.56, "green", "label")
-    mesh.add(_spot(-0.06, -0.04, (0.14, 0.17), "red", 2), _spot(0.06, -0.04, (0.14, 0.17), "red", 3))
+    for x, layer in ((-0.06, 2), (0.06, 3)):
+        mesh.add(_spot(x, -0.04, (0.14, 0.17), "red", layer))
     return mesh.add(_shape([(0, 0.11), (0.11, 0.14), (0.15, 0.23), (0.04, 0.2)], "leaf", 4))
 
 

@@ -205,11 +205,11 @@ def _warehouse(site):
     markers.point("warehouse_hatch_mouth", wall.point(x, y), FACING_SOUTH)
 
     front = WAREHOUSE._replace(north=WAREHOUSE.south + HATCH_DEPTH)
-    site.block(WAREHOUSE._replace(south=front.north), 0, 3.8)
-    site.block(front._replace(east=HATCH.start), 0, 3.8)
-    site.block(front._replace(west=HATCH.end), 0, 3.8)
+    site.block(WAREHOUSE._replace(south=front.north), 0, layout.OUT_OF_REACH)
+    site.block(front._replace(east=HATCH.start), 0, layout.OUT_OF_REACH)
+    site.block(front._replace(west=HATCH.end), 0, layout.OUT_OF_REACH)
     site.block(front, 0, HATCH.bottom)
-    site.block(front, HATCH.top, 3.8)
+    site.block(front, HATCH.top, layout.OUT_OF_REACH)
 
 
 def _sides(site):

@@ -13,7 +13,6 @@ BAY = 2.7
 BAYS_PER_RAIL = 4
 HEIGHT = 1.3
 RAIL_HEIGHTS = (0.5, 1.0)
-BOUNDARY_HEIGHT = 8
 BOUNDARY_THICKNESS = 2
 FLOOR_THICKNESS = 1
 
@@ -67,7 +66,7 @@ def _boundary(site):
         Area(FORECOURT.east, bulge.east, bulge.south, LOT.south),
         bulge._replace(north=FORECOURT.south),
     ):
-        site.block(area, -FLOOR_THICKNESS, BOUNDARY_HEIGHT, "boundary")
+        site.block(area, -FLOOR_THICKNESS, layout.OUT_OF_REACH, "boundary")
 
 
 def _floor(site):

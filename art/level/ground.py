@@ -1,4 +1,4 @@
-"""The ground as one sheet. Paths, paint and fields are cut into it, so no two layers can flicker."""
+"""The ground as one sheet. Paths, paint and fields are cut into it, so nothing can flicker."""
 
 from math import cos, hypot, pi, sin
 from random import Random

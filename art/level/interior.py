@@ -167,7 +167,7 @@ def _shop(site):
 def _gym(site):
     def tiles(_, centre):
         column, row = int((centre.x - GYM.west) / 0.75), int(centre.z / (GYM.size[1] / 7))
-        return "#56606E" if (column + row) % 2 else "#48505C"
+        return "#6E7888" if (column + row) % 2 else "#5C6574"
 
     site.add(Mesh(shapes.grid(GYM.centre(), GYM.size, tiles, (6, 7)), _ceiling(GYM)), "room")
     threshold = Area(GYM.east, SHOP.west, GYM_DOORWAY.start, GYM_DOORWAY.end)
@@ -199,7 +199,7 @@ def _colliders(site):
         (WING._replace(south=GYM.north), 0),
     ):
         site.block(area, bottom, CEILING, "wall")
-    site.block(BARN._replace(west=WING.west), CEILING, CEILING + 1)
+    site.block(BARN._replace(west=WING.west), CEILING, layout.OUT_OF_REACH)
     # Furniture counts as indoors when rays in four directions meet a wall, doorway included.
     centre = 0, DOORWAY.top / 2, BARN.south / 2
     markers.collider("doorway", centre, (*DOORWAY.size, layout.WALL), layer="wall", trigger=True)

@@ -1,4 +1,4 @@
-"""Where everything in the level lies. The street runs along X and the store faces it, towards -Z."""
+"""Where everything in the level lies. The street runs along X, on the store's -Z side."""
 
 from typing import NamedTuple
 
@@ -74,4 +74,6 @@ WORKSHOP_DRIVE = Area(20, 27, PAVEMENT.north, 2)
 # What the player can reach: the lot with the street, and the forecourt's bulge across it
 LOT = Area(-32, 36, -22, 25)
 FORECOURT = Area(-15, 15, -36.5, LOT.south)
+# The boundary and the buildings collide up to here, so nothing thrown can land on top of them.
+OUT_OF_REACH = 8
 LEVEL_GROUND = Area(-56, 56, -50, 42)

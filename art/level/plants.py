@@ -9,6 +9,7 @@ from . import props
 
 GREENS = (("#459440", "#7EC454"), ("#3C8A48", "#6ABA5C"), ("#5A9C3C", "#A0CE56"))
 AUTUMN = ("#C97A28", "#F2BE48")
+CABBAGE = ("#1F7A38", "#8FD050")
 PETALS = ("#F0566A", "#FFD447", "white", "#F08AB8", "#9A7BE0", "#FF8A3C")
 OPEN_ENDS = (False, False)
 
@@ -16,7 +17,7 @@ OPEN_ENDS = (False, False)
 def foliage(centre, radius, tones, random, sides=7, bands=5):
     """A faceted ball of leaves, lighter towards its top."""
     mesh = shapes.ball((0, 0, 0), 1, "leaf", sides, bands, smooth=False)
-    mesh.paint(lambda _, face: palette.mix(*tones, 0.5 + 0.5 * face.y + random.uniform(-0.07, 0.07)))
+    mesh.paint(lambda _, face: palette.mix(*tones, 0.5 + 0.5 * face.y))
     turn = random.uniform(-12, 12), random.uniform(0, 360), 0
     return mesh.place(turn=turn).scale((radius, radius * 0.92, radius)).place(centre)
 
@@ -105,7 +106,7 @@ def flower_tub(random):
 
 def sunflower(random):
     height = random.uniform(1.4, 1.9)
-    mesh = shapes.lathe((0, 0, 0), [(0, 0.05), (height, 0)], "leaf_dark", 3, caps=OPEN_ENDS)
+    mesh = shapes.lathe((0, 0, 0), [(0, 0.05), (height - 0.05, 0.03)], "leaf_dark", 3, caps=OPEN_ENDS)
     reaches = [(k * pi / 7, 0.17 if k % 2 else 0.3) for k in range(14)]
     star = [(reach * cos(angle), reach * sin(angle), 0) for angle, reach in reaches]
     head = Mesh(
@@ -119,6 +120,11 @@ def sunflower(random):
         leaf = [(0, y, 0), (side * 0.25, y - 0.06, 0.08), (side * 0.42, y + 0.2, 0)]
         mesh.add(props.two_sided(shapes.polygon(leaf, "leaf")))
     return mesh
+
+
+def cabbage(random):
+    head = foliage((0, 0.14, 0), random.uniform(0.28, 0.36), CABBAGE, random, sides=6, bands=4)
+    return head.drop_faces(lambda centre, _: centre.y < 0)
 
 
 def crop_row(random, length, tones, height):

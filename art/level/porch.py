@@ -62,11 +62,13 @@ def _posts(site):
     lintel = AWNING_EDGE - 0.04
     site.add(shapes.box((0, lintel, POST_Z), (PORCH.size[0], 0.18, 0.14), "cream"))
     for x in POST_XS:
-        post = shapes.box((0, lintel / 2, 0), (0.18, lintel, 0.18), "cream", 0.02, omit=("-y", "+y"))
+        shaft = 0.18, lintel, 0.18
+        post = shapes.box((0, lintel / 2, 0), shaft, "cream", 0.02, omit=("-y", "+y"))
         post.add(shapes.box((0, 0.16, 0), (0.26, 0.32, 0.26), "cream", 0.02, omit=("-y",)))
         for side in (-1, 1):
             if abs(x + side * 0.5) < PORCH.east:
-                post.add(props.beam((0, lintel - 0.6, 0), (side * 0.5, lintel, 0), 0.08, 0.08, "cream"))
+                brace = (0, lintel - 0.6, 0), (side * 0.5, lintel, 0)
+                post.add(props.beam(*brace, 0.08, 0.08, "cream"))
         site.stand(post, x, POST_Z, girth=0.26)
         rafter = (x, lintel, POST_Z), (x, AWNING_TOP - 0.14, PORCH.north)
         site.add(props.beam(*rafter, 0.08, 0.12, "cream"))

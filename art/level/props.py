@@ -54,11 +54,11 @@ def barrel(filling=None):
 
 def crate(size=0.7):
     """Slatted sides between corner posts, each with a brace."""
-    slats = ("wood_light", "wood_pale")
+    slats = ("#BC8548", "#E0B070")
     mesh = shapes.box(
         (0, size / 2, 0),
         (size - 0.05, size - 0.03, size - 0.05),
-        lambda _, centre: palette.mix(*slats, 0.45 * (int(centre.y / size * 4) % 2)),
+        lambda _, centre: palette.mix(*slats, int(centre.y / size * 4) % 2),
         cuts=(0, 3, 0),
         omit=UNDERSIDE,
     )

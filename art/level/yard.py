@@ -14,6 +14,7 @@ from .layout import DELIVERY_BAY, FACING_SOUTH, Area
 GRAVEL = mottled("#D0B383", "#E2CA9C", 2.5)
 RUT = mottled("#C4A474", "#D4B888", 2)
 PEBBLES = ("#C9BBA2", "#EEE0C0", "#B59C78")
+PEBBLY_GROUND = (Area(-17, -1.8, -5.3, -2.8), Area(1.8, 6.2, -5.3, -2.8), Area(12, 27, -5.3, 1.5))
 CART_TRACKS = (
     ((-15, -9.4), (-15.1, -7), (-14.8, -4.5), (-15.2, -2), (-16.4, 0), (-18.5, 1.2)),
     ((23.5, -9.4), (23.3, -7), (23.6, -4.5), (23.4, -2), (23.6, 0), (23.5, 1.8)),
@@ -58,7 +59,7 @@ def build(site, ground):
         _flower_bed(site, ground, bed, random)
     _front_lawns(site, random)
     _back_garden(site, ground, random)
-    for gravel in (Area(-17, -1.8, -5.3, -2.8), Area(1.8, 6.2, -5.3, -2.8), Area(12, 27, -5.3, 1.5)):
+    for gravel in PEBBLY_GROUND:
         strew_pebbles(site, gravel, round(gravel.size[0] * 1.8), random)
 
     markers.point("player_spawn", (-0.8, 0, -9.2), 4)
@@ -131,8 +132,8 @@ def _back_garden(site, ground, random):
     patch = Area(16, 29, 17, 22.5)
     ground.lay(rounded(patch, 0.8, ragged=0.2), SOIL)
     for z in (18.2, 19.7):
-        row = plants.crop_row(random, 11.5, plants.GREENS[2], 0.35)
-        site.add(row.place((patch.centre()[0], 0, z), 90))
+        for index in range(9):
+            site.add(plants.cabbage(random).place((17.3 + index * 1.3, 0, z)))
     for index in range(7):
         spot = 17.4 + index * 1.7, 0, 21.3 + random.uniform(-0.3, 0.3)
         site.add(props.pumpkin(random.uniform(0.24, 0.36)).place(spot, index * 20))
