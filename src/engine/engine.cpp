@@ -1,5 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/render/quality.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -20,6 +23,10 @@ struct Engine::Services {
 
     Tweens tweens;
     Routines routines;
+
+    Quality quality;
+    RenderScene renderScene;
+    CameraRig cameraRig;
 
     Scene scene;
 };
@@ -50,6 +57,7 @@ void Engine::Step() {
     // What was spawned during this frame has its first frame before it is ever drawn.
     s.scene.RunFirstFrames();
     s.scene.RunLateTicks();
+    s.cameraRig.Update();
 
     s.scene.RunDestruction();
 }
