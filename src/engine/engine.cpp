@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/input/input.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/virtual_camera.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
+#include "platform/preferences.h"
 
 namespace tallowin {
 
@@ -16,10 +18,12 @@ struct Engine::Services {
     const EngineSetup setup;
 
     Log log{setup.dataFolder / "tallowin.log", setup.logListener};
+    Preferences preferences{setup.dataFolder};
 
     Time time{setup.clock};
     Random random{setup.seed};
     Screen screen{setup.screenSize};
+    Input input;
 
     Tweens tweens;
     Routines routines;
@@ -42,6 +46,7 @@ void Engine::Step() {
     for (const HostEvent& event : events.Poll()) Handle(event);
     if (!focused) return;
     s.time.BeginFrame();
+    s.input.BeginFrame();
 
     s.scene.RunFirstFrames();
 
@@ -72,12 +77,15 @@ void Engine::Handle(const HostEvent& event) {
         // Losing focus is what saves the game.
         SetFocus(false);
         quitRequested = true;
+    } else if (focused) {
+        services->input.Handle(event);
     }
 }
 
 void Engine::SetFocus(bool value) {
     if (std::exchange(focused, value) == value) return;
     services->time.SkipElapsed();
+    if (!focused) services->input.ReleaseAll();
     services->scene.NotifyFocus(focused);
 }
 

@@ -12,7 +12,8 @@ namespace tallowin {
 using FingerId = std::int64_t;
 inline constexpr FingerId kMouseFinger = -1;
 
-enum class FingerPhase { Down, Move, Up };
+// A cancelled finger was taken away rather than lifted: it ends a drag, but is no tap.
+enum class FingerPhase { Down, Move, Up, Cancel };
 
 // In pixels from the bottom left corner of the screen, y upwards.
 struct FingerEvent {
