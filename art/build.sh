@@ -33,12 +33,14 @@ if ((${#names[@]} == 0)); then
     for script in "$art"/models/*.py; do
         names+=("$(basename "$script" .py)")
     done
-    names+=(sounds)
+    names+=(sounds currency)
 fi
 
 for name in "${names[@]}"; do
     if [[ $name == sounds ]]; then
         python3 "$art/sounds/build.py"
+    elif [[ $name == currency ]]; then
+        python3 "$art/textures/currency.py"
     else
         build_model "$name"
     fi

@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/text/localization.h"
+#include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "platform/preferences.h"
 
@@ -31,6 +33,9 @@ struct Engine::Services {
     Quality quality;
     RenderScene renderScene;
     CameraRig cameraRig;
+
+    Localization localization{setup.assetFolder / "strings", setup.language, setup.systemLanguage};
+    Text text;
 
     Scene scene;
 };

@@ -23,6 +23,8 @@ struct EngineSetup {
     std::uint64_t seed = 1;
     // Overrides the remembered language when it is not empty.
     std::string language;
+    // The language to start in until the player has chosen one.
+    std::string systemLanguage;
     // Whether to open a sound device.
     bool audible = false;
     Log::Listener logListener;

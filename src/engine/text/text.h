@@ -29,7 +29,7 @@ public:
     Bitmap Picture(std::string_view richText, int side);
 
     // The picture behind <sprite=index>. Register it before any text shows it.
-    void SetInlineSprite(int index, Bitmap picture);
+    void SetInlineSprite(int index, const Bitmap& picture);
     // Holds the screen's glyphs; put widget shapes and icons here too, and a screen is one draw call.
     Atlas& SharedAtlas();
 

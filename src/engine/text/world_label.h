@@ -23,6 +23,7 @@ public:
 
     void SetSize(Vec2 value);
 
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;

@@ -1,0 +1,37 @@
+// Makes the quads of a layout, painting each glyph into an atlas the first time it is needed. A text that changes
+// every frame costs no more room than its alphabet.
+#pragma once
+
+#include <map>
+
+#include "engine/text/atlas.h"
+#include "engine/text/glyph_painter.h"
+#include "engine/text/text_style.h"
+
+namespace tallowin {
+
+class GlyphSheet {
+public:
+    // On the screen glyphs lie exactly on pixels; in the world they are seen at any size and need mipmaps.
+    enum class Use { Screen, World };
+
+    GlyphSheet(const GlyphPainter& painter, Use use);
+
+    // Glyphs are painted at `paintedSize` and stretched to the layout's own font size.
+    ShapedText Compose(const TextLayout& layout, const TextStyle& style, float paintedSize);
+    // Quads already handed out stay valid.
+    void Forget();
+    Atlas& GetAtlas() { return atlas; }
+
+private:
+    TextQuad Stamp(GlyphRequest request, Vec2 origin, float stretch);
+
+    const GlyphPainter& painter;
+    Use use;
+    Atlas atlas;
+    // Around each glyph's origin.
+    std::map<GlyphRequest, TextQuad> stamps;
+    int pagesWhenForgotten = 0;
+};
+
+}  // namespace tallowin
