@@ -33,12 +33,13 @@ GlWindow::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
-        // A driver that the user names in the environment still wins over this list.
+        // A driver that the user names in the environment is used as asked.
         const char* named = SDL_getenv("SDL_VIDEODRIVER");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, named && *named ? named : kVisibleDrivers, SDL_HINT_OVERRIDE);
     }
-    // SDL turns SIGINT and SIGTERM into quit events, which only a window reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
+    // SDL would turn SIGINT and SIGTERM into events, which nobody reads without a window. See QuitSignals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // EGL is the one way to OpenGL ES that every driver has.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
