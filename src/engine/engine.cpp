@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
@@ -26,6 +27,7 @@ struct Engine::Services {
     Random random{setup.seed};
     Screen screen{setup.screenSize};
     Input input;
+    Audio audio{setup.assetFolder, setup.audible};
 
     Tweens tweens;
     Routines routines;
@@ -67,6 +69,7 @@ void Engine::Step() {
     // What was spawned during this frame has its first frame before it is ever drawn.
     s.scene.RunFirstFrames();
     s.scene.RunLateTicks();
+    s.audio.Tick();
     s.cameraRig.Update();
 
     s.scene.RunDestruction();
@@ -91,6 +94,7 @@ void Engine::SetFocus(bool value) {
     if (std::exchange(focused, value) == value) return;
     services->time.SkipElapsed();
     if (!focused) services->input.ReleaseAll();
+    services->audio.SetSuspended(!focused);
     services->scene.NotifyFocus(focused);
 }
 
