@@ -5,6 +5,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -31,6 +32,8 @@ struct Engine::Services {
 
     Tweens tweens;
     Routines routines;
+
+    Physics physics;
 
     Quality quality;
     RenderScene renderScene;
@@ -59,7 +62,9 @@ void Engine::Step() {
 
     while (s.time.NextPhysicsStep()) {
         s.scene.RunPhysicsTicks();
+        s.physics.AutoStep();
     }
+    s.physics.Interpolate(s.time.PhysicsStepShare());
 
     s.scene.RunFrameTicks();
 

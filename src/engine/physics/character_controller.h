@@ -27,6 +27,8 @@ public:
 
 private:
     float fallSpeed = 0;
+    // See CharacterMotion::Stance.
+    float supportHeight = 0;
     bool grounded = false;
 };
 

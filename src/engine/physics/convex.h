@@ -17,6 +17,7 @@ struct OrientedBox {
 
     // Bits 0, 1 and 2 of the index choose the far side along x, y and z.
     std::array<Vec3, 8> Corners() const;
+    bool operator==(const OrientedBox&) const = default;
 };
 
 // A sphere when both ends are the same point.
@@ -24,11 +25,15 @@ struct Capsule {
     Vec3 start;
     Vec3 end;
     float radius = 0;
+
+    bool operator==(const Capsule&) const = default;
 };
 
 // Solid from both sides.
 struct Triangle {
     std::array<Vec3, 3> corners;
+
+    bool operator==(const Triangle&) const = default;
 };
 
 using Convex = std::variant<OrientedBox, Capsule, Triangle>;

@@ -13,6 +13,7 @@
 namespace tallowin {
 
 class ColliderIndex;
+class Dynamics;
 
 inline constexpr float kGravity = 9.81f;
 
@@ -55,9 +56,10 @@ public:
     void AutoStep();
     void Interpolate(float share);
 
-    // For the engine's own components: every live collider, and the same with all changes so far worked in.
+    // For the engine's own components: every live collider, the same with all changes worked in, and the bodies.
     ColliderIndex& Index();
     const ColliderIndex& SyncedIndex();
+    Dynamics& Bodies();
 
 private:
     struct World;

@@ -25,22 +25,25 @@ public:
     void AddForce(Vec3 value);
 
     bool IsSleeping() const { return sleeping; }
+    // Whether colliders can belong to it: it is neither disabled nor gone.
+    bool IsAttachable() const { return IsEnabled() && !ended; }
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnMoved() override;
+    void OnDestroyed() override;
 
 private:
     friend class DynamicBody;
 
-    void NotifyColliders();
+    void Register();
 
     Vec3 velocity;
     Vec3 angularVelocity;
     Vec3 force;
     bool sleeping = false;
-    // A script may have moved or pushed the body since the last step.
-    bool touched = false;
+    // A script has changed the body's motion since the last step.
+    bool pushed = false;
+    bool ended = false;
 };
 
 }  // namespace tallowin

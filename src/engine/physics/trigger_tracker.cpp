@@ -1,0 +1,63 @@
+#include "engine/physics/trigger_tracker.h"
+
+#include <algorithm>
+
+namespace tallowin {
+namespace {
+
+bool SetsOffTriggers(const ColliderProxy& proxy) {
+    return proxy.body || proxy.collider->IsCharacter();
+}
+
+bool Meet(const ColliderProxy& a, const ColliderProxy& b) {
+    if (&a == &b || (a.body && a.body == b.body)) return false;
+    if (!SetsOffTriggers(a) && !SetsOffTriggers(b)) return false;
+    return std::ranges::any_of(a.pieces, [&b](const Convex& piece) { return b.Overlaps(piece); });
+}
+
+}  // namespace
+
+std::vector<TriggerEvent> TriggerTracker::Update(std::span<const ColliderChange> changes) {
+    std::vector<std::uint64_t> changed;
+    for (const ColliderChange& change : changes) changed.push_back(change.serial);
+    std::ranges::sort(changed);
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+
+    for (auto& [serials, pair] : pairs) {
+        if (std::ranges::binary_search(changed, serials.first) || std::ranges::binary_search(changed, serials.second)) {
+            pair.overlapping = false;
+        }
+    }
+    for (const std::uint64_t serial : changed) {
+        const ColliderProxy* proxy = index.Find(serial);
+        if (proxy && !proxy->pieces.empty()) FindPairsOf(*proxy);
+    }
+
+    std::vector<TriggerEvent> events;
+    for (auto& [serials, pair] : pairs) {
+        if (!pair.first || !pair.second) continue;
+        const auto add = [&events, &pair = pair](void (Component::*hook)(Collider&)) {
+            events.push_back({hook, pair.first.Get(), pair.second.Get()});
+        };
+        if (!std::exchange(pair.announced, true)) add(&Component::OnTriggerEnter);
+        add(pair.overlapping ? &Component::OnTriggerStay : &Component::OnTriggerExit);
+    }
+    std::erase_if(pairs, [](const auto& entry) { return !entry.second.overlapping; });
+    return events;
+}
+
+void TriggerTracker::FindPairsOf(const ColliderProxy& proxy) {
+    const LayerMask mask = index.CollidingLayers(proxy.layer);
+    const ColliderIndex::Proxies others = proxy.isTrigger ? index.Within(proxy.bounds, mask, Triggers::Include)
+                                                          : index.TriggersWithin(proxy.bounds, mask);
+    for (const ColliderProxy* other : others) {
+        if (!Meet(proxy, *other)) continue;
+        const ColliderProxy& first = proxy.serial < other->serial ? proxy : *other;
+        const ColliderProxy& second = proxy.serial < other->serial ? *other : proxy;
+        const auto entry =
+            pairs.try_emplace({first.serial, second.serial}, Pair{first.collider, second.collider}).first;
+        entry->second.overlapping = true;
+    }
+}
+
+}  // namespace tallowin
