@@ -1,6 +1,11 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/fatal_error.h"
 #include "platform/muted_console.h"
@@ -26,6 +31,21 @@ void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+// The graphics driver never frees its tables. Unloaded with the context, it would lose them anew each time, and the
+// leak checker could not tell whose they were.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) {
+        const bool isDriver = library.ends_with("_dri.so") || library.find("/libEGL") != std::string::npos;
+        if (isDriver) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    }
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
@@ -44,7 +64,7 @@ GlWindow::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw FatalError("cannot open a display ({})", SDL_GetError());
+        throw FatalError("cannot open a display: {}", SDL_GetError());
     }
 }
 
@@ -61,7 +81,8 @@ GlWindow::GlWindow(Kind kind, const char* title, PixelSize size)
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                   SDL_WINDOW_OPENGL | flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) throw FatalError("cannot start OpenGL ES 3.0 ({})", SDL_GetError());
+    if (!context) throw FatalError("cannot start OpenGL ES 3.0: {}", SDL_GetError());
+    KeepDriverLoaded();
 }
 
 PixelSize GlWindow::Size() const {
