@@ -4,6 +4,12 @@
 #include <stb_vorbis.h>
 
 namespace tallowin {
+namespace {
+
+// Half the power on each side is as loud as all of it on one.
+constexpr float kCentreGain = 0.70710678f;
+
+}  // namespace
 
 VorbisDecoder::VorbisDecoder(std::string_view bytes)
     : file(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
@@ -31,7 +37,11 @@ std::span<std::int16_t> VorbisDecoder::Read(std::span<std::int16_t> samples, boo
         justRewound = frames == 0;
         if (justRewound) stb_vorbis_seek_start(file.get());
     }
-    return samples.first(filled);
+    samples = samples.first(filled);
+    if (stb_vorbis_get_info(file.get()).channels == 1) {
+        for (std::int16_t& sample : samples) sample = static_cast<std::int16_t>(sample * kCentreGain);
+    }
+    return samples;
 }
 
 }  // namespace tallowin

@@ -1,4 +1,4 @@
-// Turns an Ogg Vorbis file in memory into interleaved 16-bit stereo. A mono file sounds the same on both sides.
+// Turns an Ogg Vorbis file in memory into interleaved 16-bit stereo. A mono file sits in the centre.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 
+#include <thread>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/vorbis_decoder.h"
 #include "engine/scene/time.h"
 #include "platform/fatal_error.h"
 #include "platform/files.h"
 #include "support/engine_test.h"
+#include "support/scoped_variable.h"
 
 namespace tallowin {
 namespace {
@@ -70,6 +73,42 @@ TEST_F(AudioTest, ASourcePlaysForItsClipsLengthOfRealTimeInFocus) {
     source.Resume();
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// The sound library reads its settings once in a process, so no other test may open a device.
+TEST_F(AudioTest, MusicReachesTheDeviceUnbrokenAcrossLongFrames) {
+    const auto settings = dataFolder.Path() / "openal.conf";
+    const auto recording = dataFolder.Path() / "recording.wav";
+    constexpr std::size_t kRate = 44100;
+    WriteFileAtomically(settings, fmt::format("drivers=wave\nfrequency={}\nsample-type=int16\nchannels=stereo\n"
+                                              "dither=false\n[wave]\nfile={}\n",
+                                              kRate, recording.string()));
+    const ScopedVariable settingsVariable("ALSOFT_CONF", settings.c_str());
+    const ScopedVariable driversVariable("ALSOFT_DRIVERS", nullptr);
+    engine.reset();
+    engine = std::make_unique<Engine>(EngineSetup{.clock = clock,
+                                                  .events = events,
+                                                  .assetFolder = ShippedAssets(),
+                                                  .dataFolder = dataFolder.Path(),
+                                                  .audible = true});
+
+    auto& source = NewObject().Add<AudioSource>();
+    source.clip = &Audio::Get().Clip("music_default");
+    source.Play();
+    for (int frame = 0; frame < 9; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Step();
+    }
+    engine.reset();
+
+    // Well past what was queued at the start, in slices of 10 ms: '#' for sound and ' ' for silence.
+    const std::string wave = ReadFile(recording).value();
+    constexpr std::size_t kSliceBytes = kRate / 100 * VorbisDecoder::kChannels * sizeof(std::int16_t);
+    std::string slices;
+    for (std::size_t at = kSliceBytes; at < wave.size(); at += kSliceBytes) {
+        slices += wave.substr(at, kSliceBytes).find_first_not_of('\0') == std::string::npos ? ' ' : '#';
+    }
+    EXPECT_THAT(slices, testing::MatchesRegex(" *#{150,} *"));
 }
 
 }  // namespace
