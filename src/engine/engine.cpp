@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/random.h"
@@ -38,6 +39,7 @@ struct Engine::Services {
     Quality quality;
     RenderScene renderScene;
     CameraRig cameraRig;
+    std::optional<Renderer> renderer;
 
     Localization localization{setup.assetFolder / "strings", setup.language, setup.systemLanguage};
     Text text;
@@ -78,6 +80,19 @@ void Engine::Step() {
     s.cameraRig.Update();
 
     s.scene.RunDestruction();
+}
+
+void Engine::Draw() {
+    GetRenderer().Draw({});
+}
+
+Bitmap Engine::Capture() {
+    return GetRenderer().Capture({});
+}
+
+Renderer& Engine::GetRenderer() {
+    if (!services->renderer) services->renderer.emplace(services->setup.assetFolder / "shaders");
+    return *services->renderer;
 }
 
 void Engine::Handle(const HostEvent& event) {

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/texture.h"
 #include "engine/scene/math.h"
 #include "platform/clock.h"
 #include "platform/host_event.h"
 #include "platform/log.h"
 
 namespace tallowin {
+
+class Renderer;
 
 // All that differs between a window, a test and the playtest tool.
 struct EngineSetup {
@@ -37,6 +40,13 @@ public:
 
     // One frame without its picture. Out of focus it only listens for events.
     void Step();
+
+    // These three need a current graphics context, the same one for the rest of the engine's life.
+    // Draws the world and the screens into the context's default framebuffer.
+    void Draw();
+    // The same picture, of the screen's size.
+    Bitmap Capture();
+    Renderer& GetRenderer();
 
     bool HasFocus() const { return focused; }
     bool QuitRequested() const { return quitRequested; }

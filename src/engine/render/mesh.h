@@ -1,8 +1,10 @@
 // Triangles and how their surface looks. Both are plain data, shared between every object that shows them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,5 +57,10 @@ struct Material {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 using MaterialPtr = std::shared_ptr<Material>;
+
+// Sections beyond the list take its last material.
+inline const Material& MaterialOfSection(std::span<const MaterialPtr> materials, std::size_t section) {
+    return *materials[std::min(section, materials.size() - 1)];
+}
 
 }  // namespace tallowin

@@ -23,9 +23,6 @@ public:
     const std::vector<MaterialPtr>& Materials() const { return materials; }
     // Sections beyond the list take its last material, so a list of one paints the whole mesh.
     void SetMaterials(std::vector<MaterialPtr> value);
-    const MaterialPtr& MaterialOf(std::size_t section) const {
-        return materials[std::min(section, materials.size() - 1)];
-    }
 
     virtual Bounds WorldBounds() const;
     // By bone, the matrix from mesh space to the world. Empty for a rigid mesh.

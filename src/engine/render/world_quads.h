@@ -20,9 +20,10 @@ struct WorldQuad {
 
 class WorldQuads : public Component {
 public:
-    // Later quads cover earlier ones.
+    // Later quads cover earlier ones of the same texture.
     void SetQuads(std::vector<WorldQuad> value);
     const std::vector<WorldQuad>& Quads() const { return quads; }
+    const Bounds& LocalBounds() const { return localBounds; }
     Bounds WorldBounds() const { return localBounds.Transformed(Object().Matrix()); }
 
     // A point of a quad's `rect` in the object's own space.

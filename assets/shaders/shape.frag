@@ -1,0 +1,2 @@
+// Depth and stencil need no colour.
+void main() {}

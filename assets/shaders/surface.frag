@@ -1,0 +1,36 @@
+// Chooses between a surface's sunlit and shaded colour, and lays its texture on.
+
+in vec4 litColor;
+out vec4 pixel;
+
+#if TEXTURED
+uniform sampler2D baseTexture;
+uniform float solid;
+in vec2 texturePoint;
+#endif
+
+#if SHADOWED
+uniform highp sampler2DShadow shadowMap;
+uniform float shadowTexel;
+in vec3 shadeColor;
+in vec3 shadowPoint;
+
+// Four filtered taps on a turned square hide the map's texels.
+float Sunshine() {
+    vec3 a = vec3(0.8, 0.3, 0.0) * shadowTexel;
+    vec3 b = vec3(-0.3, 0.8, 0.0) * shadowTexel;
+    return 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                   texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+}
+#endif
+
+void main() {
+    pixel = litColor;
+#if SHADOWED
+    pixel.rgb = mix(shadeColor, litColor.rgb, Sunshine());
+#endif
+#if TEXTURED
+    pixel *= texture(baseTexture, texturePoint);
+    pixel.a = max(pixel.a, solid);
+#endif
+}

@@ -1,0 +1,36 @@
+// Turns the scene into what one view has to draw, in the order it is drawn.
+#pragma once
+
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/frame/flat_list.h"
+#include "engine/render/frame/lighting.h"
+#include "engine/render/frame/stand_ins.h"
+#include "engine/render/frame/visibility.h"
+
+namespace tallowin {
+
+struct ViewContents {
+    DrawList meshes;
+    // What lies on surfaces, and so goes before the glass: contact shadows, lines, lettering and pictures.
+    FlatList decals;
+    FlatList particles;
+
+    bool IsEmpty() const { return meshes.IsEmpty() && decals.IsEmpty() && particles.IsEmpty(); }
+};
+
+class FrameBuilder {
+public:
+    FrameBuilder();
+
+    ViewContents Build(const View& view, const Visibility& visibility, const Lighting& lighting);
+
+private:
+    void AddMeshes(ViewContents& contents, const View& view, const Visibility& visibility, const Lighting& lighting);
+    void AddContactShadow(FlatList& decals, const MeshRenderer& renderer, const Lighting& lighting) const;
+    void AddParticles(FlatList& flats, const View& view, const Lighting& lighting) const;
+
+    StandIns standIns;
+    std::shared_ptr<Texture> softDot;
+};
+
+}  // namespace tallowin
