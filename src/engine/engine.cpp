@@ -14,6 +14,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
 #include "platform/preferences.h"
 
 namespace tallowin {
@@ -43,6 +44,7 @@ struct Engine::Services {
 
     Localization localization{setup.assetFolder / "strings", setup.language, setup.systemLanguage};
     Text text;
+    Ui ui;
 
     Scene scene;
 };
@@ -59,6 +61,7 @@ void Engine::Step() {
     if (!focused) return;
     s.time.BeginFrame();
     s.input.BeginFrame();
+    s.ui.DispatchPointer();
 
     s.scene.RunFirstFrames();
 

@@ -59,7 +59,7 @@ public:
     // For live components that mirror the object in a library or a cache.
     // The world transform went stale. Called again only after it has been read, so note the fact and read it later.
     virtual void OnMoved() {}
-    // The object, or one above it, got another parent.
+    // The object, or one above it, got another parent or another place among its siblings.
     virtual void OnReparented() {}
     virtual void OnLayerChanged() {}
 

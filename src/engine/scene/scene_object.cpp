@@ -104,6 +104,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    NotifyReparented();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {
