@@ -237,3 +237,14 @@ cairo_scaled_font_t* Typesetter::KeepFont(PangoFont* font) {
 }
 
 }  // namespace tallowin
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig reads its configuration once for the whole process, and a few bytes of that are never freed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
