@@ -13,6 +13,7 @@ namespace {
 
 // From the top of a line to its baseline, as a share of the font size: capitals then stand in the middle.
 constexpr float kAscent = 0.975f;
+constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr float kLargestFontSize = 2048;
 // Keeps lengths within Pango's integers.
 constexpr float kWidestLayout = 1e6f;
@@ -70,14 +71,16 @@ public:
     // The largest size that fits with every word whole; words are broken only when the smallest size is too wide.
     void Fit() {
         const float largest = WholeSize(style.size);
-        if (BreakLines(largest, PANGO_WRAP_WORD)) return;
+        if (BreakLines(largest)) return;
         float low = style.minSize > 0 ? std::min(WholeSize(style.minSize), largest) : largest;
         float tooLarge = largest;
         while (tooLarge - low > 1) {
             const float middle = std::floor((low + tooLarge) / 2);
-            (BreakLines(middle, PANGO_WRAP_WORD) ? low : tooLarge) = middle;
+            (BreakLines(middle) ? low : tooLarge) = middle;
         }
-        if (!BreakLines(low, PANGO_WRAP_WORD)) BreakLines(low, PANGO_WRAP_WORD_CHAR);
+        if (BreakLines(low) || !Wraps()) return;
+        LoosenLongWords();
+        BreakLines(low);
     }
 
     TextLayout Place() {
@@ -104,6 +107,7 @@ private:
     void HandOverText() {
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         std::string text;
+        characterAtByte.clear();
         for (const RichCharacter& character : characters) {
             const std::size_t start = text.size();
             char bytes[6];
@@ -133,12 +137,10 @@ private:
     }
 
     // Returns whether the text fits its box at that size.
-    bool BreakLines(float fontSize, PangoWrapMode mode) {
+    bool BreakLines(float fontSize) {
         metrics.fontSize = fontSize;
         const Vec2 margins{style.margins.left + style.margins.right, style.margins.top + style.margins.bottom};
-        const float room = std::max(style.maxWidth - margins.x, 0.0f) + kFitTolerance / 2;
-        pango_layout_set_width(layout.get(), style.wrap && style.maxWidth > 0 ? ToPango(room / Scale()) : -1);
-        pango_layout_set_wrap(layout.get(), mode);
+        pango_layout_set_width(layout.get(), Wraps() ? ToPango(Room() / Scale()) : -1);
 
         lines.clear();
         Vec2 size{0, -LineGap()};
@@ -152,6 +154,28 @@ private:
         const auto within = [](float length, float limit) { return limit <= 0 || length <= limit + kFitTolerance; };
         metrics.fits = within(metrics.size.x, style.maxWidth) && within(metrics.size.y, style.maxHeight);
         return metrics.fits;
+    }
+
+    // Lets the words that are wider than the box break between any two letters. Pango has a mode for this, but in it
+    // an accent on a space, or a stray emoji modifier, aborts the process.
+    void LoosenLongWords() {
+        std::vector<bool> tooWide(characters.size());
+        for (const Line& line : lines) {
+            for (GSList* run = line.runs; run && line.width > Room(); run = run->next) {
+                const PangoItem& item = *static_cast<PangoGlyphItem*>(run->data)->item;
+                std::fill_n(tooWide.begin() + (characterAtByte[item.offset] - characters.data()), item.num_chars, true);
+            }
+        }
+        const PangoLogAttr* boundaries = pango_layout_get_log_attrs_readonly(layout.get(), nullptr);
+        std::vector<RichCharacter> loosened;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const bool withinWord = i > 0 && !boundaries[i].is_line_break && !boundaries[i].is_white;
+            if (tooWide[i] && withinWord && boundaries[i].is_char_break)
+                loosened.push_back({.code = kZeroWidthSpace, .scale = characters[i].scale});
+            loosened.push_back(characters[i]);
+        }
+        characters = std::move(loosened);
+        HandOverText();
     }
 
     Line MeasureLine(const PangoLayoutLine& source) const {
@@ -191,6 +215,10 @@ private:
         }
     }
 
+    bool Wraps() const { return style.wrap && style.maxWidth > 0; }
+    float Room() const {
+        return std::max(style.maxWidth - style.margins.left - style.margins.right, 0.0f) + kFitTolerance / 2;
+    }
     float Scale() const { return metrics.fontSize / kLayoutSize; }
     float LineGap() const { return metrics.fontSize * style.lineSpacing; }
 

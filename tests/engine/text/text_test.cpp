@@ -142,6 +142,13 @@ TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAtTheSmallestSize) {
     EXPECT_LT(price->quads.at(4).rect.max.y, price->size.y / 2);
 }
 
+TEST_F(TextTest, StrayAccentsAndModifiersSurviveABoxWithNoRoom) {
+    const TextStyle style{.size = 20, .maxWidth = 0.01f, .direction = TextDirection::RightToLeft};
+    for (const char* text :
+         {"\r  \u0301<size=70%>  直す", "한\n🐴    \u200D<sprite=1>7", "  \uFE0F\u2028fi \u0301ไทย", "🏽🏽\tfi"})
+        EXPECT_FALSE(Shape(text, style)->fits) << text;
+}
+
 TEST_F(TextTest, TintReusesTheShapeAndOnlyFadesWhatHasItsOwnColour) {
     const char* text = "a<color=red>b</color><sprite=1>🥕";
     const auto shaped = Shape(text);
