@@ -86,10 +86,12 @@ void Engine::Step() {
 }
 
 void Engine::Draw() {
+    services->text.RefreshWorldLabels();
     GetRenderer().Draw({});
 }
 
 Bitmap Engine::Capture() {
+    services->text.RefreshWorldLabels();
     return GetRenderer().Capture({});
 }
 
