@@ -87,12 +87,12 @@ void Engine::Step() {
 
 void Engine::Draw() {
     services->text.RefreshWorldLabels();
-    GetRenderer().Draw({});
+    GetRenderer().Draw(services->ui.BuildOverlay());
 }
 
 Bitmap Engine::Capture() {
     services->text.RefreshWorldLabels();
-    return GetRenderer().Capture({});
+    return GetRenderer().Capture(services->ui.BuildOverlay());
 }
 
 Renderer& Engine::GetRenderer() {
