@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/physics/physics.h"
+#include "engine/animation/animations.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -32,6 +33,7 @@ struct Engine::Services {
     Input input;
     Audio audio{setup.assetFolder, setup.audible};
 
+    Animations animations;
     Tweens tweens;
     Routines routines;
 
@@ -75,6 +77,7 @@ void Engine::Step() {
 
     s.routines.Tick();
     s.tweens.Tick();
+    s.animations.Tick();
 
     // What was spawned during this frame has its first frame before it is ever drawn.
     s.scene.RunFirstFrames();
