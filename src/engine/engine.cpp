@@ -1,13 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animations.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
-#include "engine/physics/physics.h"
-#include "engine/animation/animations.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -33,6 +34,7 @@ struct Engine::Services {
     Input input;
     Audio audio{setup.assetFolder, setup.audible};
 
+    Assets assets{setup.assetFolder};
     Animations animations;
     Tweens tweens;
     Routines routines;

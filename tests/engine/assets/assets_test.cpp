@@ -1,0 +1,93 @@
+#include "engine/assets/assets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/animator.h"
+#include "engine/assets/gltf_loader.h"
+#include "engine/assets/image_file.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/random.h"
+#include "platform/fatal_error.h"
+#include "support/engine_test.h"
+
+namespace tallowin {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using AssetsTest = EngineTest;
+
+TEST_F(AssetsTest, AModelArrivesInGameSpaceTheRightWayOut) {
+    SceneObject& person = Assets::Get().Instantiate("person_farmer");
+    EXPECT_GT(person.Child("hand_right").Position().x, 0.1f);
+
+    const auto& body = *person.FindInChildren<SkinnedMeshRenderer>();
+    const Mesh& mesh = *body.GetMesh();
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int offset) { return mesh.vertices[mesh.indices[i + offset]].position; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2)));
+    }
+    EXPECT_GT(volume, 0);
+    for (const Mat4& skin : body.SkinMatrices()) EXPECT_THAT(skin * Vec4(1, 2, 3, 1), IsNear(Vec4(1, 2, 3, 1)));
+
+    person.Get<Animator>().Play("give");
+    RunFor(1);
+    const Vec3 offered = person.Child("hand_right").Position();
+    EXPECT_GT(offered.x, 0);
+    EXPECT_GT(offered.z, 0.3f);
+}
+
+TEST_F(AssetsTest, AMissingFileIsNamed) {
+    EXPECT_THAT([] { Assets::Get().GetModel("unicorn"); }, ThrowsMessage<FatalError>(HasSubstr("models/unicorn.glb")));
+}
+
+TEST_F(AssetsTest, ADamagedModelLoadsOrIsRefusedButNeverCrashes) {
+    const std::string whole = Assets::Get().Read("models/person_farmer.glb");
+    for (const std::size_t length : {std::size_t{0}, std::size_t{11}, std::size_t{30}, whole.size() / 2}) {
+        EXPECT_THROW(ParseGltf(whole.substr(0, length)), FatalError) << length;
+    }
+
+    // Other digits keep the JSON well-formed while its counts, offsets and indices go wrong.
+    const std::size_t jsonEnd = whole.find("BIN");
+    RandomStream random(1);
+    int refused = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::string damaged = whole;
+        for (int change = 0; change < 8; ++change) {
+            const std::size_t at = damaged.find_first_of("123456789", random.Range(20, static_cast<int>(jsonEnd)));
+            damaged[at] = static_cast<char>('1' + random.Range(0, 9));
+        }
+        try {
+            ParseGltf(damaged);
+        } catch (const FatalError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST(ImageFileTest, APictureSurvivesItsFileAndGarbageIsRefused) {
+    Bitmap picture({2, 1});
+    picture.pixels = {{200, 100, 50, 255}, {64, 32, 0, 128}};
+    EXPECT_EQ(DecodeImage(EncodePng(picture)).pixels, picture.pixels);
+    EXPECT_THROW(DecodeImage("not a picture"), FatalError);
+}
+
+TEST(DataNodeTest, AComplaintNamesTheFileAndTheField) {
+    const DataNode data(Json::parse(R"({"goods": [{"price": 2.5}, {"price": 0, "id": 1e12}]})"), "shop.json");
+    const std::vector<DataNode> goods = data["goods"].Items();
+    EXPECT_EQ(goods[0]["price"].Positive(), 2.5f);
+
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { goods[1]["price"].Positive(); }, "shop.json: goods[1].price must be above zero"},
+        {[&] { goods[1]["id"].Int(); }, "shop.json: goods[1].id must be a whole number"},
+        {[&] { goods[0]["id"]; }, "shop.json: goods[0].id is missing"},
+        {[&] { data.Items(); }, "shop.json: the file must be a list"},
+    };
+    for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<FatalError>(message));
+}
+
+}  // namespace
+}  // namespace tallowin
