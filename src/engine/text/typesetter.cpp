@@ -13,6 +13,8 @@ namespace {
 
 // From the top of a line to its baseline, as a share of the font size: capitals then stand in the middle.
 constexpr float kAscent = 0.975f;
+// Arabic letters hang much lower.
+constexpr float kRightToLeftAscent = 0.87f;
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr float kLargestFontSize = 2048;
 // Keeps lengths within Pango's integers.
@@ -86,9 +88,10 @@ public:
     TextLayout Place() {
         TextLayout result{metrics};
         const float innerWidth = metrics.size.x - style.margins.left - style.margins.right;
+        const float ascent = metrics.rightToLeft ? kRightToLeftAscent : kAscent;
         float top = metrics.size.y - style.margins.top;
         for (const Line& line : lines) {
-            Vec2 pen{style.margins.left + (innerWidth - line.width) * metrics.anchor.x, top - line.fontSize * kAscent};
+            Vec2 pen{style.margins.left + (innerWidth - line.width) * metrics.anchor.x, top - line.fontSize * ascent};
             for (GSList* run = line.runs; run; run = run->next)
                 PlaceRun(*static_cast<PangoGlyphItem*>(run->data), pen, result);
             top -= line.fontSize * kLineHeightPerSize + LineGap();
