@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_scene.h"
@@ -40,6 +41,7 @@ struct Engine::Services {
     Routines routines;
 
     Physics physics;
+    Navigation navigation;
 
     Quality quality;
     RenderScene renderScene;
@@ -76,6 +78,7 @@ void Engine::Step() {
     s.physics.Interpolate(s.time.PhysicsStepShare());
 
     s.scene.RunFrameTicks();
+    s.navigation.Tick();
 
     s.routines.Tick();
     s.tweens.Tick();

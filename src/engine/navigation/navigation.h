@@ -36,7 +36,8 @@ private:
     void Build(const NavMeshSettings& settings);
     void Carve();
     // With the holes of obstacles that have just come or gone.
-    NavMesh& CurrentMesh();
+    const NavMesh& CurrentMesh();
+    void MoveAgents(float seconds);
 
     std::unique_ptr<NavMesh> mesh;
     // Both in creation order.

@@ -1,0 +1,88 @@
+#include "engine/navigation/route.h"
+
+#include <array>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace tallowin {
+namespace {
+
+constexpr int kMostPolygons = 512;
+constexpr int kMostCorners = 64;
+constexpr std::size_t kCornersLookedAhead = 3;
+
+// The mesh keeps an agent's radius and up to a cell from walls, and half as much again from an inner corner.
+float WidestWallMargin(const NavMeshSettings& settings) {
+    return (settings.agentRadius + NavTile::kCellSize) * 1.5f;
+}
+
+}  // namespace
+
+Route::Route(const NavMesh& mesh) : mesh(mesh) {
+    corridor.init(kMostPolygons);
+}
+
+PathStatus Route::Plan(Vec3 from, Vec3 to, float reach) {
+    const auto start = mesh.NearestSpot(from, reach);
+    const auto goal = mesh.NearestSpot(to, reach);
+    if (!start || !goal) return PathStatus::Invalid;
+
+    std::array<dtPolyRef, kMostPolygons - 1> polygons{};
+    int count = 0;
+    mesh.Query()->findPath(start->polygon, goal->polygon, glm::value_ptr(start->point), glm::value_ptr(goal->point),
+                           mesh.Filter(), polygons.data(), &count, static_cast<int>(polygons.size()));
+    if (count == 0) return PathStatus::Invalid;
+
+    const dtPolyRef last = polygons.at(static_cast<std::size_t>(count - 1));
+    Vec3 end;
+    mesh.Query()->closestPointOnPolyBoundary(last, glm::value_ptr(goal->point), glm::value_ptr(end));
+    corridor.reset(start->polygon, glm::value_ptr(start->point));
+    corridor.setCorridor(glm::value_ptr(end), polygons.data(), count);
+    CutCorners();
+
+    const bool besideMesh = glm::distance(goal->point, Flat(to)) <= WidestWallMargin(mesh.Settings());
+    return last == goal->polygon && besideMesh && !mesh.IsInWall(to) ? PathStatus::Complete : PathStatus::Partial;
+}
+
+void Route::MoveTowards(Vec3 point) {
+    corridor.movePosition(glm::value_ptr(point), mesh.Query(), mesh.Filter());
+    CutCorners();
+}
+
+NavMesh::Spot Route::Position() const {
+    return {corridor.getFirstPoly(), glm::make_vec3(corridor.getPos())};
+}
+
+Vec3 Route::End() const {
+    return glm::make_vec3(corridor.getTarget());
+}
+
+float Route::Length() const {
+    float length = 0;
+    Vec3 from = Position().point;
+    for (const Vec3& corner : corners) length += glm::distance(std::exchange(from, corner), corner);
+    return length;
+}
+
+void Route::FindCorners() {
+    std::array<float, kMostCorners * 3> points;
+    std::array<unsigned char, kMostCorners> flags;
+    std::array<dtPolyRef, kMostCorners> polygons;
+    const int count =
+        corridor.findCorners(points.data(), flags.data(), polygons.data(), kMostCorners, mesh.Query(), mesh.Filter());
+    corners.clear();
+    for (int i = 0; i < count; ++i) corners.push_back(glm::make_vec3(points.data() + 3 * i));
+}
+
+// The search measures between the middles of edges, so over open ground it turns at tile corners that are in nobody's
+// way. A later corner in plain sight takes their place.
+void Route::CutCorners() {
+    FindCorners();
+    if (corners.size() < 2) return;
+    for (std::size_t ahead = 1; ahead <= kCornersLookedAhead && ahead < corners.size(); ++ahead) {
+        const float distance = glm::distance(Position().point, corners[ahead]);
+        corridor.optimizePathVisibility(glm::value_ptr(corners[ahead]), distance, mesh.Query(), mesh.Filter());
+    }
+    FindCorners();
+}
+
+}  // namespace tallowin
