@@ -15,10 +15,10 @@ constexpr float kScrollPadding = 14;
 constexpr float kButtonLip = 8;
 constexpr float kButtonSheen = 0.14f;
 constexpr float kButtonShadow = 8;
-constexpr float kButtonSidePadding = 22;
-constexpr float kButtonEndPadding = 3;
+constexpr float kButtonSidePadding = 18;
+constexpr float kButtonEndPadding = 7;
 constexpr float kButtonGap = 10;
-constexpr float kTextButtonWidth = 160;
+constexpr float kTextButtonWidth = 130;
 
 const Vec2 kSwitchSize{104, 58};
 constexpr float kSwitchKnobSize = 46;

@@ -25,6 +25,10 @@ Rgba Pack(Vec4 color) {
             static_cast<std::uint8_t>(bytes.a)};
 }
 
+Vec2 PointInBand(const Sprite& shape, float share) {
+    return shape.uv.max - Shapes::kBand * (1 - share) / Vec2(shape.texture->Size());
+}
+
 }  // namespace
 
 Painter::Painter(Overlay& overlay, Shapes& shapes)
@@ -73,7 +77,8 @@ void Painter::DrawRounded(Rect area, float radius, Color top, Color bottom) {
     }
     const Sprite& disc = shapes.Disc(Shapes::kBand);
     UseTexture(disc.texture);
-    DrawQuad(area, {disc.uv.Centre(), disc.uv.Centre()}, Shade(top), Shade(bottom));
+    const Vec2 solid = PointInBand(disc, 0.5f);
+    DrawQuad(area, {solid, solid}, Shade(top), Shade(bottom));
 }
 
 void Painter::DrawBorder(Rect area, float radius, float thickness, Color color) {
@@ -121,10 +126,10 @@ void Painter::DrawSliced(Rect area, const Sprite& shape, int corner, Middle midd
     const Vec2 inset = glm::min(Vec2(static_cast<float>(corner) / pixelsPerUnit), area.Size() * 0.5f);
     const float rim = Shapes::kRim / pixelsPerUnit;
     const std::array<Vec2, 4> stops{area.min - rim, area.min + inset, area.max - inset, area.max + rim};
-    // The shapes are symmetric, so it does not matter that their textures run top down.
-    const Vec2 halfBand = Vec2(Shapes::kBand * 0.5f) / Vec2(shape.texture->Size());
-    const std::array<Vec2, 4> uvs{shape.uv.min, shape.uv.Centre() - halfBand, shape.uv.Centre() + halfBand,
-                                  shape.uv.max};
+    const Vec2 outer = shape.uv.min;
+    const Vec2 inner = PointInBand(shape, 0);
+    const Vec2 band = PointInBand(shape, 0.5f);
+    const std::array<Rect, 3> uvs{Rect{outer, inner}, Rect{band, band}, Rect{inner, outer}};
     const Vec4 low = Shade(bottom);
     const Vec4 high = Shade(top);
     const auto shadeAt = [&](float y) { return glm::mix(low, high, (y - stops[0].y) / (stops[3].y - stops[0].y)); };
@@ -133,9 +138,8 @@ void Painter::DrawSliced(Rect area, const Sprite& shape, int corner, Middle midd
         for (int column = 0; column < 3; ++column) {
             if (middle == Middle::Hollow && row == 1 && column == 1) continue;
             const Rect slice{{stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}};
-            Rect uv{{uvs[column].x, uvs[row + 1].y}, {uvs[column + 1].x, uvs[row].y}};
-            if (column == 1) uv.min.x = uv.max.x = shape.uv.Centre().x;
-            if (row == 1) uv.min.y = uv.max.y = shape.uv.Centre().y;
+            // The rows run upwards, and a texture downwards.
+            const Rect uv{{uvs[column].min.x, uvs[row].max.y}, {uvs[column].max.x, uvs[row].min.y}};
             DrawQuad(slice, uv, shadeAt(slice.max.y), shadeAt(slice.min.y));
         }
     }

@@ -33,8 +33,11 @@ const Sprite& Shapes::Square(Key key, int side, Coverage coverage) {
 
 template <class Coverage>
 const Sprite& Shapes::Round(Key key, int radius, Coverage coverage) {
-    return Square(key, 2 * (radius + kRim) + kBand, [&](Vec2 place) {
-        return coverage(static_cast<float>(radius) - glm::length(glm::max(glm::abs(place) - kBand * 0.5f, 0.0f)));
+    const int side = kRim + radius + kBand;
+    const float bandStart = static_cast<float>(side) / 2 - kBand;
+    return Square(key, side, [&](Vec2 place) {
+        const Vec2 fromCentre = glm::max(bandStart - Vec2(place.x, -place.y), 0.0f);
+        return coverage(static_cast<float>(radius) - glm::length(fromCentre));
     });
 }
 

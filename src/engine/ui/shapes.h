@@ -12,9 +12,10 @@ namespace tallowin {
 
 class Shapes {
 public:
-    // The round shapes are four corners with a band of this many pixels between them, to be stretched.
+    // A round shape is only its top left corner, to be mirrored, and then a straight band of this many pixels, to be
+    // stretched.
     static constexpr int kBand = 2;
-    // And this many clear pixels all round, which keep their edges smooth when they are turned or scaled.
+    // Clear pixels outside it, which keep its edge smooth when it is turned or scaled.
     static constexpr int kRim = 1;
 
     // All lengths in pixels.
