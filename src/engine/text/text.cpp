@@ -131,6 +131,11 @@ Atlas& Text::SharedAtlas() {
     return state->screenGlyphs.GetAtlas();
 }
 
+void Text::ForgetScreenGlyphs() {
+    state->screenGlyphs.Forget();
+    state->ForgetTexts();
+}
+
 void Text::RefreshWorldLabels() {
     for (const Ref<WorldLabel>& label : std::exchange(staleWorldLabels, {})) {
         if (label) label->Refresh();

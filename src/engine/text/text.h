@@ -32,6 +32,8 @@ public:
     void SetInlineSprite(int index, const Bitmap& picture);
     // Holds the screen's glyphs; put widget shapes and icons here too, and a screen is one draw call.
     Atlas& SharedAtlas();
+    // Texts shaped from now on have all their glyphs on the atlas's newest page.
+    void ForgetScreenGlyphs();
 
     // Gives the world labels that changed their new quads. The engine calls it before it draws.
     void RefreshWorldLabels();

@@ -15,6 +15,8 @@ using Mode = Extent::Mode;
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 // Less than this is rounding, not a lack of room.
 constexpr float kSlack = 0.01f;
+// Of a crowded row or column, so that a long text cannot squeeze out the list beside it.
+constexpr float kShareKeptForFilling = 1.0f / 3;
 
 float Limited(const Layout& layout, Axis axis, float length) {
     return std::max(std::min(length, layout.maxSize[axis]), layout.minSize[axis]);
@@ -26,6 +28,20 @@ float Sum(const std::vector<float>& lengths) {
 
 float Gaps(const Layout& layout, std::size_t count) {
     return count > 1 ? layout.gap * static_cast<float>(count - 1) : 0;
+}
+
+// Leaves `lengths` as `resize` sets them for the largest level, up to `highest`, at which they still fit the room.
+template <class Resize>
+void GrowUntilFull(const std::vector<float>& lengths, float room, float highest, Resize resize) {
+    constexpr int kHalvings = std::numeric_limits<float>::digits;
+    float fits = 0;
+    float overflows = std::max(highest, 0.0f);
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const float level = (fits + overflows) / 2;
+        resize(level);
+        (Sum(lengths) > room ? overflows : fits) = level;
+    }
+    resize(fits);
 }
 
 // The length of a child that has `room` to itself.
@@ -216,44 +232,41 @@ Vec2 Arranger::SizeWithin(Widget& child, Vec2 room) {
     return {width, LengthWithin(child.layout, kVertical, HeightFor(child, width), room.y)};
 }
 
-// Room to spare goes to the children that fill. A lack of room is taken from the longest first, so that a long text
-// gives way before the button beside it does.
+// A lack of room is taken from the longest first, so that a long text gives way before the button beside it does. The
+// children that fill then share what is left by weight.
 std::vector<float> Arranger::ShareOut(const Widgets& children, Axis axis, std::vector<float> wanted, float room) {
     if (std::isinf(room)) return wanted;
-    const auto extentOf = [&](std::size_t i) { return children[i]->layout.extent[axis]; };
-
-    if (Sum(wanted) > room + kSlack) {
-        const auto cappedAt = [&](float cap) {
-            std::vector<float> lengths = wanted;
-            for (std::size_t i = 0; i < lengths.size(); ++i) {
-                if (extentOf(i).mode == Mode::Fixed) continue;
-                lengths[i] = Limited(children[i]->layout, axis, std::min(lengths[i], cap));
-            }
-            return lengths;
-        };
-        float fits = 0;
-        float overflows = room;
-        while (overflows - fits > kSlack) {
-            const float cap = (fits + overflows) / 2;
-            (Sum(cappedAt(cap)) > room ? overflows : fits) = cap;
-        }
-        return cappedAt(fits);
-    }
-
-    float spare = room;
-    float weights = 0;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (extentOf(i).mode == Mode::Fill) {
-            weights += extentOf(i).value;
-        } else {
-            spare -= wanted[i];
+    std::vector<std::size_t> yielding;
+    std::vector<std::size_t> filling;
+    float wantedByFilling = 0;
+    float leastForFilling = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Layout& layout = children[i]->layout;
+        if (layout.extent[axis].mode == Mode::Fill) {
+            filling.push_back(i);
+            wantedByFilling += wanted[i];
+            leastForFilling += layout.minSize[axis];
+            wanted[i] = 0;
+        } else if (layout.extent[axis].mode == Mode::Content) {
+            yielding.push_back(i);
         }
     }
-    for (std::size_t i = 0; i < wanted.size() && weights > 0; ++i) {
-        if (extentOf(i).mode != Mode::Fill) continue;
-        wanted[i] = Limited(children[i]->layout, axis, spare * extentOf(i).value / weights);
+
+    std::vector<float> lengths = wanted;
+    const float reserved = std::max(std::min(wantedByFilling, room * kShareKeptForFilling), leastForFilling);
+    if (Sum(wanted) + reserved > room + kSlack) {
+        GrowUntilFull(lengths, room - reserved, room, [&](float cap) {
+            for (std::size_t i : yielding) lengths[i] = Limited(children[i]->layout, axis, std::min(wanted[i], cap));
+        });
     }
-    return wanted;
+    if (!filling.empty()) {
+        const auto weight = [&](std::size_t i) { return children[i]->layout.extent[axis].value; };
+        const float lightest = std::max(weight(std::ranges::min(filling, {}, weight)), kSlack);
+        GrowUntilFull(lengths, room, room / lightest, [&](float perWeight) {
+            for (std::size_t i : filling) lengths[i] = Limited(children[i]->layout, axis, perWeight * weight(i));
+        });
+    }
+    return lengths;
 }
 
 }  // namespace tallowin

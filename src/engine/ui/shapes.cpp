@@ -68,6 +68,7 @@ void Shapes::FollowAtlas() {
     justMoved = turned && !justMoved;
     if (!justMoved) return;
     made.clear();
+    Text::Get().ForgetScreenGlyphs();
     ++edition;
 }
 

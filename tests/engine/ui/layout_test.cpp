@@ -1,3 +1,4 @@
+#include "engine/text/text.h"
 #include "support/ui_test.h"
 
 namespace tallowin {
@@ -76,6 +77,16 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndClosesUpRoundWhatIsGone) {
     EXPECT_THAT(RectOf(fixed), IsRect(20, 80, 120, 120));
 }
 
+TEST_F(LayoutTest, FillingChildrenStayEqualWhateverTheyHoldButKeepToTheirLimits) {
+    Widget& row = AddWidget(canvas).Row().Size(700, 10).Anchor(kBottomLeft);
+    Widget& crowded = AddWidget(row).Fill();
+    AddWidget(crowded).Size(2000, 10);
+    Widget& empty = AddWidget(row).Fill();
+    AddWidget(row).Fill().MaxWidth(100);
+    EXPECT_THAT(RectOf(crowded), IsRect(0, 0, 300, 10));
+    EXPECT_THAT(RectOf(empty), IsRect(300, 0, 600, 10));
+}
+
 TEST_F(LayoutTest, AGridTakesTheColumnsThatFitAndItsParentGrowsRoundIt) {
     Widget& column = AddWidget(canvas).Column().Padding(5).Width(330).Anchor(kTopLeft);
     Widget& grid = AddWidget(column).GridOfWidth(90, 10).FillWidth();
@@ -142,6 +153,12 @@ TEST_F(LayoutTest, AScrolledListIsCutToItsWindowInOneDrawCall) {
     EXPECT_EQ(Draw().batches.size(), 1u);
     EXPECT_NEAR(DrawnBounds().min.y, 210, 0.01f);
     EXPECT_NEAR(DrawnBounds().max.y, 510, 0.01f);
+
+    // Also once the atlas has gone on to another page.
+    Atlas& atlas = Text::Get().SharedAtlas();
+    while (atlas.PagesBegun() < 2) atlas.Add(Bitmap({300, 300}));
+    AddTitle(canvas).SetText("Hay");
+    EXPECT_EQ(Draw().batches.size(), 1u);
 }
 
 TEST_F(LayoutTest, AnImageShowsItsShareFromTheLeftOrClockwiseFromTheTop) {
