@@ -1,4 +1,5 @@
-// Copies the world to the screen. Smoothing finds which way an edge runs through each pixel and blurs along it.
+// Copies the world to the screen. Smoothing finds which way an edge runs through each pixel and blurs along it; it
+// needs the world to be of the screen's size.
 
 uniform sampler2D world;
 uniform vec2 texel;
@@ -8,8 +9,10 @@ out vec4 pixel;
 const float kLongestBlur = 3.0;
 const float kFaintestEdge = 0.03;
 
-float BrightnessAt(float x, float y) {
-    return dot(textureLod(world, point + vec2(x, y) * texel, 0.0).rgb, vec3(0.3, 0.55, 0.15));
+// Unfiltered, which costs a software rasteriser a third as much.
+float BrightnessAt(int x, int y) {
+    ivec2 at = clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), textureSize(world, 0) - 1);
+    return dot(texelFetch(world, at, 0).rg, vec2(0.35, 0.65));
 }
 
 vec3 ColorAt(vec2 offset) {
@@ -18,8 +21,8 @@ vec3 ColorAt(vec2 offset) {
 
 void main() {
 #if SMOOTHED
-    float rising = BrightnessAt(0.5, 0.5) - BrightnessAt(-0.5, -0.5);
-    float falling = BrightnessAt(0.5, -0.5) - BrightnessAt(-0.5, 0.5);
+    float rising = BrightnessAt(1, 1) - BrightnessAt(-1, -1);
+    float falling = BrightnessAt(1, -1) - BrightnessAt(-1, 1);
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 size = abs(along);
     // The nearer an edge is to level or upright, the longer its steps, and the farther the blur has to reach.

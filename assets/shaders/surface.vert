@@ -52,6 +52,8 @@ const float kOutdoorLampShare = 1.15;
 const float kLampWrap = 0.3;
 const float kDoorwayDepth = 0.08;
 const float kClearDistance = 20.0;
+const float kCloudDistance = 100.0;
+const float kCloudShine = 1.45;
 const float kShadowLiftInTexels = 1.2;
 
 float IndoorShare(vec3 point) {
@@ -90,10 +92,13 @@ void main() {
     ambient = mix(ambient + LampLight(point, facing, indoors), vec3(1.0), unlit);
     vec3 direct = sunlight * (max(dot(facing, toSun), 0.0) * (1.0 - indoors) * (1.0 - unlit));
 
-    float thickness = max(distance(point, eye) - kClearDistance, 0.0) * haze.w;
+    float away = max(distance(point, eye) - kClearDistance, 0.0);
+    // What glows far off is a cloud, not a lamp: it shines only as much as the sky does, and takes its colour.
+    vec3 shine = glow * mix(vec3(1.0), skyAmbient * kCloudShine, smoothstep(kCloudDistance / 2.0, kCloudDistance, away));
+    float thickness = away * haze.w;
     float clarity = 1.0 / (1.0 + thickness + thickness * thickness);
     vec3 albedo = color.rgb * baseColor.rgb * tint * clarity;
-    vec3 inShade = albedo * ambient + mix(haze.rgb, glow, clarity);
+    vec3 inShade = albedo * ambient + mix(haze.rgb, shine, clarity);
     litColor = vec4(ToScreen(inShade + albedo * direct), 1.0) * baseColor.a;
 
 #if TEXTURED

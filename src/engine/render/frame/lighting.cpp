@@ -43,9 +43,9 @@ DayRamp OverDay(Vec3 night, Vec3 twilight, Vec3 dusk, Vec3 day) {
 const DayRamp kZenith = OverDay(Linear(0x0E1838), Linear(0x39407C), Linear(0x7C8FCB), Linear(0x86BAF2));
 const DayRamp kHorizon = OverDay(Linear(0x2B3D6B), Linear(0xC9807C), Linear(0xFFC48E), Linear(0xCFE5F8));
 const DayRamp kSkyAmbient =
-    OverDay({0.085f, 0.125f, 0.29f}, {0.23f, 0.21f, 0.36f}, {0.46f, 0.37f, 0.42f}, {0.56f, 0.62f, 0.72f});
+    OverDay({0.085f, 0.125f, 0.29f}, {0.23f, 0.21f, 0.36f}, {0.48f, 0.40f, 0.42f}, {0.60f, 0.66f, 0.77f});
 const DayRamp kGroundAmbient =
-    OverDay({0.05f, 0.07f, 0.15f}, {0.15f, 0.12f, 0.18f}, {0.36f, 0.26f, 0.22f}, {0.52f, 0.50f, 0.42f});
+    OverDay({0.05f, 0.07f, 0.15f}, {0.15f, 0.12f, 0.18f}, {0.46f, 0.33f, 0.24f}, {0.64f, 0.60f, 0.50f});
 
 // A glowing body's colour by kelvin, as an eye used to daylight sees it.
 const std::array<Stop, 5> kTemperatureTint{{{2000, {1, 0.25f, 0.04f}},
@@ -54,8 +54,8 @@ const std::array<Stop, 5> kTemperatureTint{{{2000, {1, 0.25f, 0.04f}},
                                             {5000, {1, 0.91f, 0.74f}},
                                             {6500, {1, 1, 1}}}};
 
-constexpr float kFullSunlight = 0.76f;
-constexpr float kHazeDensity = 0.0022f;
+constexpr float kFullSunlight = 0.72f;
+constexpr float kHazeDensity = 0.0017f;
 const Vec3 kDefaultToSun = glm::normalize(Vec3(0.45f, 0.75f, -0.5f));
 
 void AddLamps(Lighting& lighting) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/shadow_pass.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/quality.h"
@@ -15,6 +16,8 @@ const Vec3 kMostCover{120, 80, 120};
 constexpr float kLowestSun = 0.15f;
 // Moving things farther away cast no shadow: it would be a few pixels, for all their triangles over again.
 constexpr float kMovingShadowDistance = 32;
+// Room for the patches of about a hundred people.
+const IVec2 kAsideSize{1024, 768};
 constexpr float kSlopeBias = 1.5f;
 constexpr float kDepthBias = 8;
 
@@ -33,13 +36,24 @@ Bounds WithShadow(Bounds bounds, Vec3 toSun) {
     return bounds;
 }
 
+IVec2 TexelAt(Vec2 onMap) {
+    return glm::clamp(onMap * float{ShadowMap::kSize}, 0.0f, ShadowMap::kSize - 1.0f);
+}
+
+void CopyDepth(const RenderTarget& source, IVec2 from, const RenderTarget& target, IVec2 to, IVec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace
 
 void ShadowPass::Update(const View& view, const Visibility& visibility, const Lighting& lighting) {
     active = Quality::Get().HasShadows() && lighting.sunlight != Vec3{} && lighting.toSun.y > kLowestSun;
     if (!Quality::Get().HasShadows()) {
         map.reset();
-        kept.reset();
+        aside.reset();
     }
     if (!active) return;
 
@@ -61,18 +75,19 @@ void ShadowPass::Update(const View& view, const Visibility& visibility, const Li
         }
     }
 
-    if (!kept || roll != keptRoll || lighting.toSun != keptToSun) {
+    if (!map || roll != keptRoll || lighting.toSun != keptToSun) {
         keptRoll = std::move(roll);
         keptToSun = lighting.toSun;
         DrawKept(still, lighting.toSun);
     }
+    std::ranges::stable_sort(moving, {}, [&](auto* caster) { return view.DistanceTo(caster->WorldBounds()); });
     DrawMoving(moving);
 }
 
 void ShadowPass::DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toSun) {
-    if (!kept) {
+    if (!map) {
         map.emplace();
-        kept.emplace(map->depth.Size(), RenderTarget::Kind::ShadowDepth);
+        aside.emplace(kAsideSize, RenderTarget::Kind::ShadowDepth);
     }
 
     const Mat4 shear = AlongSunbeams(toSun);
@@ -85,35 +100,40 @@ void ShadowPass::DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toS
     map->worldToMap = glm::translate(fromAbove, -cover.Centre()) * shear;
     map->texelSize = std::max(size.x, size.z) / ShadowMap::kSize;
 
-    kept->Bind();
+    patches.clear();
+    map->depth.Bind();
     ClearDepth();
-    DrawCasters(casters, *kept);
-    patches = {{{}, kept->Size()}};
+    DrawCasters(casters);
 }
 
 void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map->depth.Framebuffer());
-    for (const auto& [min, max] : patches) {
-        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    }
-
+    for (const Patch& patch : patches) CopyDepth(*aside, patch.aside, map->depth, patch.onMap, patch.size);
     patches.clear();
-    const auto toTexel = [](Vec3 onMap) {
-        return IVec2(glm::clamp(Vec2(onMap), 0.0f, 1.0f) * float{ShadowMap::kSize});
-    };
+
+    std::vector<const MeshRenderer*> fitting;
+    IVec2 next;
+    int rowTop = 0;
     for (const MeshRenderer* caster : casters) {
         const Bounds onMap = caster->WorldBounds().Transformed(map->worldToMap);
-        patches.push_back({toTexel(onMap.min), glm::min(toTexel(onMap.max) + 1, ShadowMap::kSize)});
+        const IVec2 corner = TexelAt(onMap.min);
+        const IVec2 size = TexelAt(onMap.max) + 1 - corner;
+        if (next.x + size.x > kAsideSize.x) next = {0, rowTop};
+        if (glm::any(glm::greaterThan(next + size, kAsideSize))) continue;
+
+        CopyDepth(map->depth, corner, *aside, next, size);
+        patches.push_back({corner, next, size});
+        fitting.push_back(caster);
+        next.x += size.x;
+        rowTop = std::max(rowTop, next.y + size.y);
     }
-    DrawCasters(casters, map->depth);
+    DrawCasters(fitting);
 }
 
-void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters, const RenderTarget& target) {
+void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters) {
     DrawList list;
     for (const MeshRenderer* caster : casters) list.Add(MeshDraw::Of(*caster));
 
-    target.Bind();
+    map->depth.Bind();
     kSolid.Apply();
     // The rim stays clear, since everything beyond the map reads it.
     glEnable(GL_SCISSOR_TEST);

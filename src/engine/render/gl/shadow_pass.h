@@ -1,5 +1,5 @@
-// The sun's shadows. One map covers all static scenery and is kept; each frame only the patches that moving things
-// touched are restored from the kept copy and drawn over.
+// The sun's shadows. One map covers all static scenery and is kept; each frame the patches that moving things are
+// about to cover are put aside, and put back at the start of the next.
 //
 // The map lies flat on the ground and stores heights, with everything projected onto it along the sunbeams. Level
 // ground therefore has square texels and one depth, and cannot shadow itself.
@@ -35,17 +35,23 @@ private:
     // Each static caster's serial and revision.
     using Roll = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
 
+    struct Patch {
+        IVec2 onMap;
+        IVec2 aside;
+        IVec2 size;
+    };
+
     void DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toSun);
+    // Those at the end of the list go without a shadow once there is no room to put their patches aside.
     void DrawMoving(std::span<const MeshRenderer* const> casters);
-    void DrawCasters(std::span<const MeshRenderer* const> casters, const RenderTarget& target);
+    void DrawCasters(std::span<const MeshRenderer* const> casters);
 
     MeshDrawer& meshes;
     std::optional<ShadowMap> map;
-    std::optional<RenderTarget> kept;
+    std::optional<RenderTarget> aside;
     Roll keptRoll;
     Vec3 keptToSun;
-    // Where `map` differs from `kept`.
-    std::vector<Texture::Region> patches;
+    std::vector<Patch> patches;
     bool active = false;
 };
 

@@ -24,9 +24,12 @@ void SurfacePass::Draw(std::span<const MeshBatch> batches, const DrawState& stat
     state.Apply();
     for (const MeshBatch& batch : batches) {
         const Material& material = *batch.material;
-        const ShaderVariant variant{.skinned = !batch.skin.empty(),
+        const bool skinned = !batch.skin.empty();
+        // Figures cover few pixels, so sparing them the shadow map indoors is not worth compiling another shader.
+        const bool mayBeSunlit = skinned || !batch.indoors;
+        const ShaderVariant variant{.skinned = skinned,
                                     .textured = material.texture != nullptr,
-                                    .shadowed = shadows && !batch.indoors && !material.transparent};
+                                    .shadowed = shadows && mayBeSunlit && !material.transparent};
         Program& program = device.UseProgram("surface", variant);
         if (variantsToldOfFrame.insert(variant).second) SetFrame(program);
         SetMaterial(program, material);
