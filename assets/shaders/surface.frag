@@ -15,10 +15,10 @@ uniform float shadowTexel;
 in vec3 shadeColor;
 in vec3 shadowPoint;
 
-// Four filtered taps on a turned square hide the map's texels.
+// Four filtered taps a texel apart cancel the steps of the map's grid.
 float Sunshine() {
-    vec3 a = vec3(0.8, 0.3, 0.0) * shadowTexel;
-    vec3 b = vec3(-0.3, 0.8, 0.0) * shadowTexel;
+    vec3 a = vec3(0.5, 0.5, 0.0) * shadowTexel;
+    vec3 b = vec3(-0.5, 0.5, 0.0) * shadowTexel;
     return 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
                    texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
 }

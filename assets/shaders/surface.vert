@@ -106,7 +106,8 @@ void main() {
 #endif
 #if SHADOWED
     shadeColor = ToScreen(inShade);
-    // Lifted off a slope, so that it does not shadow itself. Level ground needs no lift, and keeps feet and shadow joined.
+    // Lifted off a slope, so that it does not shadow itself. Level ground needs next to no lift, which keeps feet and
+    // their shadow joined.
     float lift = shadowTexelSize * kShadowLiftInTexels * (1.0 - 0.9 * facing.y * facing.y);
     shadowPoint = (worldToShadowMap * vec4(point + facing * lift, 1.0)).xyz;
 #endif

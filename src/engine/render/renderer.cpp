@@ -99,6 +99,7 @@ void Renderer::Passes::DrawView(const View& view, const Visibility& visibility, 
     // After the solid things, so that only the pixels they leave are painted.
     if (withSky) sky.Draw(view, lighting);
     flats.Draw(contents.decals, view, kBlended);
+    flats.Draw(contents.lettering, view, kLettering);
     surfaces.Draw(contents.meshes.transparent, kGlass);
     flats.Draw(contents.particles, view, kBlended);
     outlines.Draw(view, visibility);

@@ -20,6 +20,9 @@ struct WorldQuad {
 
 class WorldQuads : public Component {
 public:
+    // Lettering is drawn over all pictures, and spared the smoothing of edges, which would smear it.
+    bool isLettering = false;
+
     // Later quads cover earlier ones of the same texture.
     void SetQuads(std::vector<WorldQuad> value);
     const std::vector<WorldQuad>& Quads() const { return quads; }

@@ -21,6 +21,7 @@ void WorldLabel::SetSize(Vec2 value) {
 
 void WorldLabel::OnCreated() {
     quads = Object().Add<WorldQuads>();
+    quads->isLettering = true;
 }
 
 void WorldLabel::OnEnabled() {

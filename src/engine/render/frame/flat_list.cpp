@@ -11,8 +11,9 @@ Rgba Premultiplied(Color color) {
 }
 
 void FlatList::AddPolygon(std::span<const FlatVertex> corners, const std::shared_ptr<Texture>& texture) {
-    const auto found = std::ranges::find(batches, texture, &Batch::texture);
-    Batch& batch = found != batches.end() ? *found : batches.emplace_back(Batch{texture});
+    auto found = std::ranges::find(batches, texture, &Batch::texture);
+    if (found == batches.end()) found = batches.insert(texture ? batches.end() : batches.begin(), Batch{texture});
+    Batch& batch = *found;
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
     for (std::uint32_t i = 2; i < corners.size(); ++i) {

@@ -32,7 +32,7 @@ public:
     void AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, const Sprite& sprite, Color color);
 
     bool IsEmpty() const { return batches.empty(); }
-    // In the order their textures first came up.
+    // Plain colour first, as it is what pictures lie on; then in the order their textures came up.
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:

@@ -41,7 +41,7 @@ Color Dimmed(Color color, const Lighting& lighting) {
     return Mix(color, kBlack.WithAlpha(color.a), lighting.night * (1 - kNightBrightness));
 }
 
-void AddQuads(FlatList& flats, const View& view, const Visibility& visibility, const Lighting& lighting) {
+void AddQuads(ViewContents& contents, const View& view, const Visibility& visibility, const Lighting& lighting) {
     struct Seen {
         const WorldQuads* quads;
         float distance;
@@ -61,6 +61,7 @@ void AddQuads(FlatList& flats, const View& view, const Visibility& visibility, c
     std::ranges::stable_sort(seen, std::greater(), &Seen::distance);
 
     for (const Seen& each : seen) {
+        FlatList& flats = each.quads->isLettering ? contents.lettering : contents.decals;
         const Mat4& matrix = each.quads->Object().Matrix();
         for (const WorldQuad& quad : each.quads->Quads()) {
             const Vec2 size = quad.rect.Size();
@@ -107,7 +108,7 @@ ViewContents FrameBuilder::Build(const View& view, const Visibility& visibility,
     ViewContents contents;
     AddMeshes(contents, view, visibility, lighting);
     AddLines(contents.decals, view, lighting);
-    AddQuads(contents.decals, view, visibility, lighting);
+    AddQuads(contents, view, visibility, lighting);
     AddParticles(contents.particles, view, lighting);
     return contents;
 }

@@ -11,11 +11,12 @@ namespace tallowin {
 
 struct ViewContents {
     DrawList meshes;
-    // What lies on surfaces, and so goes before the glass: contact shadows, lines, lettering and pictures.
+    // What lies on surfaces, and so goes before the glass: contact shadows, lines and pictures.
     FlatList decals;
+    FlatList lettering;
     FlatList particles;
 
-    bool IsEmpty() const { return meshes.IsEmpty() && decals.IsEmpty() && particles.IsEmpty(); }
+    bool IsEmpty() const { return meshes.IsEmpty() && decals.IsEmpty() && lettering.IsEmpty() && particles.IsEmpty(); }
 };
 
 class FrameBuilder {

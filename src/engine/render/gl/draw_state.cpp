@@ -15,7 +15,7 @@ void DrawState::Apply() const {
     glDepthMask(writesDepth);
     glColorMask(writesColor, writesColor, writesColor, writesColor);
     Switch(GL_BLEND, blends);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, staysSharp ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, cullsBackFaces);
 }
 

@@ -12,6 +12,8 @@ struct DrawState {
     bool writesColor = true;
     bool blends = false;  // With premultiplied alpha.
     bool cullsBackFaces = false;
+    // Wears the target's alpha away where it draws, which tells the present pass not to smooth there.
+    bool staysSharp = false;
 
     void Apply() const;
 };
@@ -19,6 +21,7 @@ struct DrawState {
 inline constexpr DrawState kSolid{.testsDepth = true, .writesDepth = true, .cullsBackFaces = true};
 inline constexpr DrawState kGlass{.testsDepth = true, .blends = true, .cullsBackFaces = true};
 inline constexpr DrawState kBlended{.testsDepth = true, .blends = true};
+inline constexpr DrawState kLettering{.testsDepth = true, .blends = true, .staysSharp = true};
 inline constexpr DrawState kOnTop{.blends = true};
 
 void BindFramebuffer(GLuint framebuffer, IVec2 size);

@@ -11,7 +11,7 @@ namespace {
 // The map covers at least this much round the scenery's middle, so that there is room for what moves, and at most
 // this much, so that it stays sharp.
 const Vec3 kLeastCover{48, 24, 48};
-const Vec3 kMostCover{120, 80, 120};
+const Vec3 kMostCover{100, 80, 100};
 // A sun nearer the horizon than this sine would stretch shadows off the map.
 constexpr float kLowestSun = 0.15f;
 // Moving things farther away cast no shadow: it would be a few pixels, for all their triangles over again.
