@@ -40,11 +40,11 @@ out vec3 shadeColor;
 out vec3 shadowPoint;
 #endif
 
-const vec3 kIndoorFromAbove = vec3(0.66, 0.63, 0.58);
-const vec3 kIndoorFromBelow = vec3(0.66, 0.60, 0.52);
+const vec3 kIndoorFromAbove = vec3(0.69, 0.67, 0.64);
+const vec3 kIndoorFromBelow = vec3(0.77, 0.72, 0.65);
 // Slanted, so that no two sides of a box are equally bright.
 const vec3 kToIndoorKey = vec3(0.33, 0.72, -0.61);
-const vec3 kIndoorKey = vec3(0.26, 0.25, 0.23);
+const vec3 kIndoorKey = vec3(0.30, 0.29, 0.26);
 // A room is bright already; its lamps only warm it.
 const float kIndoorLampShare = 0.2;
 const float kOutdoorLampShare = 1.15;

@@ -255,6 +255,24 @@ TEST_F(RendererTest, ASkinnedMeshGoesWhereItsBonesAre) {
     EXPECT_THAT(SeenAt({1, 1.6f, 4.5f}), testing::Not(Looks(kRed)));
 }
 
+TEST_F(RendererTest, AGlowingScreenShowsItsTextureUprightByDayAndNight) {
+    Bitmap pixels({1, 2});
+    pixels.pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}};
+    const auto mesh = MakeCube();
+    for (Vertex& vertex : mesh->vertices) vertex.uv = {0, 0.5f - vertex.position.y};
+    cube = mesh;
+    AddBox({0, 0, 3},
+           std::make_shared<Material>(Material{.glow = kWhite, .texture = std::make_shared<Texture>(pixels)}));
+    auto& sun = NewObject("sun").Add<Sun>();
+    sun.Object().LookAt({1, -1, 1});
+    for (const float intensity : {Sun::kDayIntensity, 0.0f}) {
+        sun.intensity = intensity;
+        Shoot();
+        EXPECT_THAT(SeenAt({0, 0.4f, 2.5f}), Looks(kRed));
+        EXPECT_THAT(SeenAt({0, -0.4f, 2.5f}), Looks(kGreen));
+    }
+}
+
 TEST_F(RendererTest, PanesBlendFromTheFarthestToTheNearest) {
     AddBox({0, 0, 3}, Unlit(kRed.WithAlpha(0.5f)));
     AddBox({0, 0, 5}, Unlit(kGreen.WithAlpha(0.5f)));
