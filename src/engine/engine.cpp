@@ -19,6 +19,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 
 namespace tallowin {
 
@@ -27,6 +28,8 @@ struct Engine::Services {
     const EngineSetup setup;
 
     Log log{setup.dataFolder / "tallowin.log", setup.logListener};
+    Folders folders{setup.dataFolder, setup.assetFolder};
+    Settings settings{folders};
     Preferences preferences{setup.dataFolder};
 
     Time time{setup.clock};
