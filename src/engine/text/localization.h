@@ -39,6 +39,7 @@ public:
     // A key that the language lacks is taken from English; one that English lacks too is logged once and shown as is.
     std::string Translate(std::string_view key, const std::vector<TextArgument>& arguments = {});
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    bool HasInEnglish(std::string_view key) const { return english.contains(key); }
     // By the selected language's rules: Turkish keeps the dot on its i.
     std::string ToUpper(std::string_view text) const;
 

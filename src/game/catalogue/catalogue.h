@@ -52,6 +52,7 @@ private:
     void LoadFurniture(const DataNode& file);
     void LoadProducts(const DataNode& file);
     void LoadLicenses(const DataNode& file);
+    void CheckAllAreLicensed(const DataNode& productsFile) const;
     void LoadUpgrades(const DataNode& file);
     void LoadActions(const DataNode& file);
 
