@@ -20,6 +20,7 @@
 #include "engine/ui/ui.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/system_locale.h"
 
 namespace tallowin {
 
@@ -31,6 +32,7 @@ struct Engine::Services {
     Folders folders{setup.dataFolder, setup.assetFolder};
     Settings settings{folders};
     Preferences preferences{setup.dataFolder};
+    SystemLocale systemLocale{setup.systemLanguage, setup.systemCountry};
 
     Time time{setup.clock};
     Random random{setup.seed};

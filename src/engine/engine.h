@@ -28,6 +28,8 @@ struct EngineSetup {
     std::string language;
     // The language to start in until the player has chosen one.
     std::string systemLanguage;
+    // Where the device says it is, such as "BR"; empty when it does not say.
+    std::string systemCountry;
     // Whether to open a sound device.
     bool audible = false;
     Log::Listener logListener;

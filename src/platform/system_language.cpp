@@ -16,4 +16,17 @@ std::string SystemLanguage() {
     return {};
 }
 
+std::string SystemCountry() {
+    // Desktops set LC_ADDRESS to where the user lives when that differs from the language's own country.
+    for (const char* variable : {"LC_ALL", "LC_ADDRESS", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        const std::string_view locale = value ? value : "";
+        if (locale.empty()) continue;
+        const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+        const std::size_t separator = name.find_last_of("_-");
+        return separator == std::string_view::npos ? std::string() : std::string(name.substr(separator + 1));
+    }
+    return {};
+}
+
 }  // namespace tallowin

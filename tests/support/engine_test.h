@@ -30,6 +30,8 @@ protected:
             .events = events,
             .assetFolder = ShippedAssets(),
             .dataFolder = dataFolder.Path(),
+            .systemLanguage = systemLanguage,
+            .systemCountry = systemCountry,
             .logListener = [this](LogLevel, std::string_view line) { logLines.emplace_back(line); },
         });
     }
@@ -48,6 +50,9 @@ protected:
         return object;
     }
 
+    // The device's, from the next Restart on.
+    std::string systemLanguage;
+    std::string systemCountry;
     TempFolder dataFolder;
     ManualClock clock;
     QueuedEvents events;

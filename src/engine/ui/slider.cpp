@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/painter.h"
 #include "engine/ui/theme.h"
@@ -22,7 +23,7 @@ float Travel(float width) {
 }  // namespace
 
 void Slider::SetValue(float newValue) {
-    newValue = std::clamp(newValue, min, max);
+    newValue = std::clamp(wholeNumbers ? std::round(newValue) : newValue, min, max);
     if (std::exchange(value, newValue) != newValue) Changed.Raise(newValue);
 }
 

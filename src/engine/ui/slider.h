@@ -14,6 +14,9 @@ public:
     // With the new value, whether the player or the game changed it.
     Event<float> Changed;
 
+    // Every value from now on is rounded.
+    bool wholeNumbers = false;
+
     float Value() const { return value; }
     float Min() const { return min; }
     float Max() const { return max; }
