@@ -8,6 +8,8 @@
 namespace tallowin {
 namespace {
 
+// Bullet takes a body without mass for a static one.
+constexpr float kLeastMass = 1e-3f;
 constexpr float kAngularDamping = 0.1f;
 constexpr float kSleepSpeed = 0.06f;
 constexpr float kSleepSpin = 0.2f;
@@ -95,8 +97,9 @@ void DynamicBody::Rebuild() {
     for (const Member& member : members) {
         shape->addChildShape(ToBullet(-centreOfMass, {}) * toBody * member.shape.pose, member.shape.shape.get());
     }
-    btRigidBody::btRigidBodyConstructionInfo info(component.mass, nullptr, shape.get());
-    shape->calculateLocalInertia(component.mass, info.m_localInertia);
+    const float mass = std::max(component.mass, kLeastMass);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get());
+    shape->calculateLocalInertia(mass, info.m_localInertia);
     info.m_friction = kSurfaceFriction;
     info.m_angularDamping = kAngularDamping;
     info.m_linearSleepingThreshold = kSleepSpeed;
