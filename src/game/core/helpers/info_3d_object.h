@@ -1,0 +1,27 @@
+// A bubble of text in the world that grows out of nothing and keeps facing a point, usually the player's eyes.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/text/text_label.h"
+
+namespace tallowin {
+
+class Info3dObject : public Component {
+public:
+    Ref<TextLabel> label;
+
+    void SetLabel(std::string text) { label->SetText(std::move(text)); }
+    void SetTracking(Ref<SceneObject> point);
+
+    void OnFirstFrame() override;
+    void FrameTick() override { FaceTracked(); }
+
+private:
+    void FaceTracked();
+
+    Ref<SceneObject> tracked;
+};
+
+}  // namespace tallowin
