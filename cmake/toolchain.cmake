@@ -28,9 +28,10 @@ endif()
 set(common_headers <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
                    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# A static library of every source file below a folder.
+# A static library of every source file below a folder, but for a program's main.cpp.
 function(tallowin_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_precompile_headers(${name} PRIVATE ${common_headers})
 endfunction()

@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
-CI_PACKAGES=(git clang-format xvfb xauth xdotool)
+CI_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
 
 install_packages() {
     local missing=() package as_root=()

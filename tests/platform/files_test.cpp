@@ -7,9 +7,9 @@
 
 #include "platform/fatal_error.h"
 #include "platform/json.h"
+#include "playtest/temp_folder.h"
 #include "support/faulty_file_operations.h"
 #include "support/scoped_variable.h"
-#include "support/temp_folder.h"
 
 namespace tallowin {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace tallowin {
 

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/builders.h"
 #include "game/core/currency_sprites.h"
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
@@ -56,7 +56,7 @@ void BuildWorld() {
         FurnishStore(level);
         BuildNeighbour(level.store.Child("door"));
         BuildPlayer(level.lot.Child("player_spawn"));
-        BuildControls(Scene::Get().Add("canvas").Add<Canvas>().Object());
+        BuildControls(AddCanvas("canvas")).ShowInstantly();
         return level.surface;
     });
     surface.Build();

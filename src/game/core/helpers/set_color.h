@@ -16,7 +16,7 @@ public:
 
     void SetColor(std::size_t index) {
         if (!image) image = Object().Get<Image>();
-        image->SetColor(colors.at(index));
+        image->color = colors.at(index);
     }
 };
 

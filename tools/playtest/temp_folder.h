@@ -1,4 +1,4 @@
-// A folder of a test's own, removed when the test ends.
+// A folder of one run's own, removed when the run ends.
 #pragma once
 
 #include <cstdlib>

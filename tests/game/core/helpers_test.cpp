@@ -1,0 +1,118 @@
+#include "engine/physics/character_controller.h"
+#include "engine/text/world_label.h"
+#include "game/core/helpers/area_trigger_enter.h"
+#include "game/core/helpers/info_3d_object.h"
+#include "game/core/helpers/movers.h"
+#include "game/core/helpers/random_looks.h"
+#include "game/core/helpers/screen_aspect_scaler.h"
+#include "game/player/following_arrow.h"
+#include "support/engine_test.h"
+
+namespace tallowin {
+namespace {
+
+class HelpersTest : public EngineTest {
+protected:
+    SceneObject& object = NewObject();
+};
+
+TEST_F(HelpersTest, AMoveTweenStopsWhenDisabledAndStartsOverWhenEnabled) {
+    auto& mover = object.Add<MoveTween>();
+    mover.startPosition = kUp;
+    mover.targetPosition = kUp * 3.0f;
+    mover.loop = true;
+    RunFor(0.75);
+    mover.SetEnabled(false);
+    RunFor(0.2);
+    EXPECT_THAT(object.Position(), IsNear(kUp * 2.0f));
+    mover.SetEnabled(true);
+    EXPECT_THAT(object.Position(), IsNear(kUp));
+}
+
+TEST_F(HelpersTest, AMovingObjectBobsForEver) {
+    object.Add<MovingObject>();
+    for (const float height : {-1.0f, 0.0f, -1.0f}) {
+        RunFor(0.4);
+        EXPECT_NEAR(object.Position().y, height, 0.01f);
+    }
+}
+
+TEST_F(HelpersTest, AWaypointsFollowerLogsEachWaypointAndCanPause) {
+    auto& path = NewObject().Add<WaypointsFollower>();
+    path.follower = object;
+    path.waypoints = {NewObject("a", kUp), NewObject("b", kRight), NewObject("c", kForward)};
+    path.pathType = PathType::CatmullRom;
+    path.duration = 1;
+    path.CreateWaypointsFollow();
+    path.Pause();
+    RunFor(2);
+    EXPECT_THAT(object.Position(), IsNear(kUp));
+    path.Resume();
+    RunFor(1);
+    EXPECT_THAT(object.Position(), IsNear(kForward));
+    EXPECT_EQ(std::ranges::count(logLines, "OnWaypointChange"), 3);
+}
+
+TEST_F(HelpersTest, ExactlyOneOfTheRandomObjectsStaysActive) {
+    object.Add<RandomActiveGameObject>().objects = {object.AddChild("a"), object.AddChild("b"), object.AddChild("c")};
+    Step();
+    EXPECT_EQ(std::ranges::count_if(object.Children(), &SceneObject::IsActive), 1);
+}
+
+TEST_F(HelpersTest, TheAspectScalerShrinksOnATallerScreen) {
+    object.Add<ScreenAspectScaler>().scale = 2;
+    Step();
+    EXPECT_THAT(object.LocalScale(), IsNear(Vec3(1)));
+    events.Push(ResizeEvent{960, 720});
+    Step();
+    EXPECT_THAT(object.LocalScale(), IsNear(Vec3(0.625f)));
+}
+
+TEST_F(HelpersTest, ABubbleGrowsFromNothingAndFollowsItsPoint) {
+    auto& bubble = object.Add<Info3dObject>();
+    bubble.label = object.Add<WorldLabel>();
+    SceneObject& eyes = NewObject("eyes", kRight);
+    bubble.SetLabel("Howdy");
+    bubble.SetTracking(eyes);
+    EXPECT_THAT(object.Forward(), IsNear(kRight));
+    Step();
+    EXPECT_LT(object.LocalScale().x, 0.2f);
+    eyes.SetPosition(-kForward);
+    RunFor(0.3);
+    EXPECT_EQ(object.LocalScale(), Vec3(1));
+    EXPECT_THAT(object.Forward(), IsNear(-kForward));
+}
+
+TEST_F(HelpersTest, TheArrowShowsOnlyWhileItHasATarget) {
+    auto& arrow = object.Add<FollowingArrow>();
+    Step();
+    EXPECT_FALSE(object.IsActive());
+    arrow.SetFollowingObject(NewObject("target", kRight));
+    Step();
+    EXPECT_TRUE(object.IsActive());
+    EXPECT_THAT(object.Forward(), IsNear(kRight));
+    arrow.SetFollowingObject(nullptr);
+    EXPECT_FALSE(object.IsActive());
+}
+
+TEST_F(HelpersTest, AnAreaReportsWhoEntersAndLeavesTheListWhenDestroyed) {
+    object.Add<BoxCollider>().isTrigger = true;
+    object.Add<AreaTriggerEnter>().areaId = "stable";
+    SceneObject& visitor = NewObject("visitor", {5, 0, 0});
+    visitor.Add<CharacterController>();
+    std::vector<std::string> entries;
+    AreaTriggerEnter::OnTriggerEnterEvent.Subscribe(
+        visitor, [&](const std::string& id, Collider& other) { entries.push_back(other.Object().name + " in " + id); });
+    RunFor(0.1);
+    visitor.SetPosition({});
+    RunFor(0.1);
+    EXPECT_THAT(entries, testing::ElementsAre("visitor in stable"));
+
+    EXPECT_EQ(AreaTriggerEnter::Triggers.size(), 1u);
+    object.Destroy();
+    Step();
+    EXPECT_TRUE(AreaTriggerEnter::Triggers.empty());
+}
+
+}  // namespace
+}  // namespace tallowin

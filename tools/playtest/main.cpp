@@ -1,0 +1,57 @@
+// Plays the shipped game with a robot, and ends with one line of JSON that says how it went.
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <nlohmann/json.hpp>
+
+#include "playtest/scenarios.h"
+#include "playtest/temp_folder.h"
+
+namespace tallowin {
+namespace {
+
+int Playtest(int argc, char** argv) {
+    std::filesystem::path shotFolder = "shots";
+    double minutes = 5;
+    const std::map<std::string, std::function<void(Session&, Json&)>> scenarios{
+        {"bench", PlayBench},
+        {"gallery", [&](Session& session, Json& report) { PlayGallery(session, shotFolder, report); }},
+        {"monkey", [&](Session& session, Json& report) { PlayMonkey(session, minutes, report); }},
+    };
+
+    CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");
+    std::string scenario;
+    app.add_option("scenario", scenario, "What to play")->required()->check(CLI::IsMember(scenarios));
+    app.add_option("--shots", shotFolder, "Where pictures go (shots)")->type_name("DIR");
+    app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
+    std::optional<LaunchOptions> options = ParseCommandLine(app, argc, argv);
+    if (!options) return EXIT_SUCCESS;
+
+    std::optional<TempFolder> scratch;
+    if (options->dataFolder.empty()) options->dataFolder = scratch.emplace().Path();
+
+    Session session(*options);
+    Json report;
+    bool finished = false;
+    try {
+        scenarios.at(scenario)(session, report);
+        finished = true;
+    } catch (const Stuck& stuck) {
+        fmt::print(stderr, "playtest: {}\n", stuck.what());
+        report["stuck"] = stuck.what();
+    }
+    session.Quit();
+
+    const bool ok = finished && session.Errors() == 0;
+    report["errors"] = session.Errors();
+    report["ok"] = ok;
+    fmt::print("{}\n", DumpJson(report));
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tallowin
+
+int main(int argc, char** argv) {
+    return tallowin::RunProgram("playtest", [&] { return tallowin::Playtest(argc, argv); });
+}

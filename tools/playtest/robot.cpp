@@ -1,0 +1,265 @@
+#include "playtest/robot.h"
+
+#include <algorithm>
+
+#include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/on_screen_stick.h"
+#include "engine/ui/ui.h"
+#include "game/player/controller_rotation_area_ui.h"
+#include "game/player/player_input_system.h"
+#include "game/player/player_object.h"
+
+namespace tallowin {
+namespace {
+
+constexpr int kWalkAttempts = 6;
+constexpr float kCornerReach = 0.15f;
+// It has run into something when it gains less than this distance in this time.
+constexpr float kLeastProgress = 0.1f;
+constexpr double kProgressTime = 1;
+constexpr double kSidestepTime = 0.35;
+// It eases off the stick within this distance of where it is going, but never below the least push.
+constexpr float kSlowingDistance = 0.5f;
+constexpr float kLeastPush = 0.3f;
+
+constexpr float kLookTolerance = 0.3f;  // Degrees.
+constexpr double kLookTimeout = 8;
+// The share of the remaining turn that it asks for in one frame, and the most in degrees.
+constexpr float kLookGain = 0.5f;
+constexpr float kFastestTurn = 10;
+// A drag is not taken for one until it has gone some way, as a share of the screen's height.
+constexpr float kFirstStroke = 0.025f;
+
+PlayerObject& Player() {
+    static Ref<PlayerObject> player;
+    if (!player) player = Scene::Get().Find<PlayerObject>();
+    return *player;
+}
+
+template <class T>
+std::vector<T*> AllOnScreen() {
+    std::vector<T*> all;
+    for (const SceneObject* top : Scene::Get().TopObjects()) {
+        if (top->Find<Canvas>()) std::ranges::copy(top->FindAllInChildren<T>(), std::back_inserter(all));
+    }
+    return all;
+}
+
+Widget* FindTappable(std::string_view name) {
+    for (Widget* widget : AllOnScreen<Widget>()) {
+        if (widget->Object().name == name && widget->CanBeTapped()) return widget;
+    }
+    return nullptr;
+}
+
+Widget& ControlArea(std::string_view name) {
+    for (Widget* widget : AllOnScreen<Widget>()) {
+        if (widget->Object().name == name && widget->AcceptsInput()) return *widget;
+    }
+    throw Stuck(fmt::format("the control '{}'", name));
+}
+
+// A spot of the area that no button covers, away from the middle of the screen, where a touch would be a tap.
+Vec2 FreeSpot(Widget& area) {
+    const Rect rect = area.VisibleScreenRect();
+    for (const Vec2& share : {Vec2(0.7f, 0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.5f)}) {
+        const Vec2 spot = rect.min + rect.Size() * share;
+        if (Ui::Get().WouldReach(spot, area)) return spot;
+    }
+    throw Stuck(fmt::format("a free spot on '{}'", area.Object().name));
+}
+
+// How far to turn right and up, in degrees, to look along a direction.
+Vec2 TurnTo(Vec3 direction) {
+    const Vec3 now = Player().CameraTransform->Euler();
+    const Vec3 wanted = ToEuler(LookRotation(direction));
+    const float pitch = std::clamp(DeltaAngle(0, wanted.x), -Player()._yLookMaxAngle, Player()._yLookMaxAngle);
+    return {DeltaAngle(now.y, wanted.y), DeltaAngle(pitch, now.x)};
+}
+
+float DegreesPerFrameAtFullInput() {
+    return PlayerInputSystem::Instance().RotationInputSensitivity() * Time::Scale() * float{Session::kFrameTime};
+}
+
+}  // namespace
+
+void Robot::Thumb::Down(Vec2 at) {
+    position = start = at;
+    session.Send(FingerEvent{id, FingerPhase::Down, at.x, at.y});
+}
+
+void Robot::Thumb::MoveTo(Vec2 at) {
+    position = at;
+    session.Send(FingerEvent{id, FingerPhase::Move, at.x, at.y});
+}
+
+void Robot::Thumb::Lift() {
+    if (position) session.Send(FingerEvent{id, FingerPhase::Up, position->x, position->y});
+    position.reset();
+}
+
+Vec3 Robot::Position() {
+    return Player().Object().Position();
+}
+
+SceneObject& Robot::Place(std::string_view name) {
+    SceneObject* place = Scene::Get().FindObject(name);
+    if (!place) throw Stuck(fmt::format("a place named '{}'", name));
+    return *place;
+}
+
+std::vector<Vec2> Robot::ButtonPoints() {
+    std::vector<Vec2> points;
+    for (const Control* control : AllOnScreen<Control>()) {
+        if (const auto point = Widget::Of(*control).TapPoint()) points.push_back(*point);
+    }
+    return points;
+}
+
+bool Robot::CanPress(std::string_view name) {
+    return FindTappable(name) != nullptr;
+}
+
+void Robot::WalkTo(Vec3 destination, float tolerance) {
+    for (int attempt = 0; attempt < kWalkAttempts; ++attempt) {
+        const NavPath path = Navigation::Get().CalculatePath(Position(), destination);
+        if (path.status == PathStatus::Complete && Follow(path.corners, tolerance)) return LiftThumbs();
+        // Something that the mesh does not know of is in the way: step round it, to each side in turn.
+        const float side = attempt % 2 == 0 ? 1 : -1;
+        PushTowards(Position() + Player().Object().Right() * side, kSidestepTime * (1 + attempt / 2));
+    }
+    throw Stuck(fmt::format("a way to ({:.1f}, {:.1f})", destination.x, destination.z));
+}
+
+bool Robot::Follow(const std::vector<Vec3>& corners, float tolerance) {
+    for (const Vec3& corner : corners) {
+        const auto left = [&] { return Flat(corner - Position()); };
+        float nearest = glm::length(left());
+        double lastProgress = session.Elapsed();
+        while (glm::length(left()) > kCornerReach) {
+            if (glm::length(Flat(corners.back() - Position())) <= tolerance) return true;
+            if (glm::length(left()) < nearest - kLeastProgress) {
+                nearest = glm::length(left());
+                lastProgress = session.Elapsed();
+            }
+            if (session.Elapsed() - lastProgress > kProgressTime) return false;
+            SteerWalk(left());
+            if (glm::length(left()) > kSlowingDistance) SteerLook(TurnTo(left()));
+            session.Step();
+        }
+    }
+    return true;
+}
+
+void Robot::PushTowards(Vec3 point, double seconds) {
+    for (const double end = session.Elapsed() + seconds; session.Elapsed() < end; session.Step()) {
+        SteerWalk(Flat(point - Position()));
+    }
+    LiftThumbs();
+}
+
+void Robot::LookAt(Vec3 point) {
+    const auto turn = [&] { return TurnTo(point - Player().CameraTransform->Position()); };
+    const auto steer = [&] {
+        if (glm::length(turn()) <= kLookTolerance) return true;
+        SteerLook(turn());
+        return false;
+    };
+    session.WaitUntil("the view to turn", steer, kLookTimeout);
+    LiftThumbs();
+}
+
+void Robot::SteerWalk(Vec3 towards) {
+    const Vec3 ahead = glm::conjugate(Player().Object().Rotation()) * Normalized(towards);
+    const float push = std::clamp(glm::length(towards) / kSlowingDistance, kLeastPush, 1.0f);
+    Deflect(walkThumb, "move_area", Vec2(ahead.x, ahead.z) * push);
+}
+
+void Robot::SteerLook(Vec2 degrees) {
+    const Vec2 asked = glm::clamp(degrees * kLookGain, -kFastestTurn, kFastestTurn);
+    if (PlayerInputSystem::Instance().IsAlternativeRotationControllerEnabled) return DragLook(asked);
+    Deflect(lookThumb, "look_stick_area", glm::clamp(asked / DegreesPerFrameAtFullInput(), -1.0f, 1.0f));
+}
+
+void Robot::DragLook(Vec2 degrees) {
+    const auto height = static_cast<float>(Screen::Height());
+    if (!lookThumb.IsDown()) {
+        if (glm::length(degrees) < kLookTolerance * kLookGain) return;
+        Widget& widget = ControlArea("look_area");
+        dragScale = widget.Object().Get<ControllerRotationAreaUI>().scaleFactor;
+        lookThumb.Down(FreeSpot(widget));
+        lookThumb.MoveTo(lookThumb.Start() + glm::normalize(degrees) * kFirstStroke * height);
+        return;
+    }
+    const PlayerInputSystem& input = PlayerInputSystem::Instance();
+    const float inputPerPixel = dragScale / height * input.innerRotationFactor * input.DragRotationFactor / 2;
+    const Vec2 next = lookThumb.Position() + degrees / (inputPerPixel * DegreesPerFrameAtFullInput());
+    const Vec2 onScreen = glm::clamp(next, Vec2{}, Vec2(Screen::Size()));
+    lookThumb.MoveTo(onScreen);
+    if (onScreen != next) lookThumb.Lift();
+}
+
+void Robot::Deflect(Thumb& thumb, std::string_view areaName, Vec2 deflection) {
+    if (!thumb.IsDown()) {
+        Widget& area = ControlArea(areaName);
+        thumb.Down(FreeSpot(area));
+        stickRange = area.Object().FindInChildren<OnScreenStick>()->movementRange * Canvas::PixelsPerUnit();
+        // Far enough for the stick to take it for a drag.
+        thumb.MoveTo(thumb.Start() + Vec2(0, stickRange));
+    }
+    thumb.MoveTo(thumb.Start() + deflection * stickRange);
+}
+
+void Robot::LiftThumbs() {
+    walkThumb.Lift();
+    lookThumb.Lift();
+    session.Wait(kTapTime);
+}
+
+Vec2 Robot::OnScreen(Vec3 worldPoint) {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(worldPoint);
+    if (point.z <= 0 || !Rect{{}, Screen::Size()}.Contains(point)) throw Stuck("what it wants to touch to be in view");
+    return point;
+}
+
+void Robot::Hold(Vec2 screenPoint, double seconds) {
+    finger.Down(screenPoint);
+    session.Wait(seconds);
+    finger.Lift();
+    session.Wait(kTapTime);
+}
+
+void Robot::Drag(Vec2 from, Vec2 to, double seconds) {
+    finger.Down(from);
+    session.Step();
+    const int frames = std::max(1, static_cast<int>(seconds / Session::kFrameTime));
+    for (int frame = 1; frame <= frames; ++frame) {
+        finger.MoveTo(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        session.Step();
+    }
+    finger.Lift();
+    session.Wait(kTapTime);
+}
+
+void Robot::Press(std::string_view name) {
+    session.WaitUntil(fmt::format("the button '{}'", name), [&] { return CanPress(name); });
+    Press(*FindTappable(name));
+}
+
+void Robot::Press(Widget& widget) {
+    // One that is still sliding in would be gone from under the finger.
+    std::optional<Vec2> point;
+    session.WaitUntil(fmt::format("'{}' to stand still", widget.Object().name), [&, target = Ref(widget)] {
+        const std::optional<Vec2> before = std::exchange(point, target ? target->TapPoint() : std::nullopt);
+        return point && before && glm::distance(*point, *before) < 1;
+    });
+    Tap(*point);
+}
+
+}  // namespace tallowin

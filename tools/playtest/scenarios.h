@@ -1,0 +1,22 @@
+// What the playtest tool can play. Each scenario adds its own figures to the report, and throws Stuck when the game
+// does not do what it waits for.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/json.h"
+#include "playtest/session.h"
+
+namespace tallowin {
+
+// A picture of every screen and place.
+void PlayGallery(Session& session, const std::filesystem::path& shotFolder, Json& report);
+// Random input, losses of focus and restarts.
+void PlayMonkey(Session& session, double minutes, Json& report);
+// Times the full shop and a new one. Must be the first thing that its process does.
+void PlayBench(Session& session, Json& report);
+
+// Where everything in the scene stands, as a number that tells two runs apart.
+std::string HashScene();
+
+}  // namespace tallowin

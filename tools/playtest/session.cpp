@@ -1,0 +1,82 @@
+#include "playtest/session.h"
+
+#include <cmath>
+
+#include "engine/render/renderer.h"
+#include "platform/files.h"
+
+namespace tallowin {
+
+Session::Session(LaunchOptions options) : options(std::move(options)) {
+    PrepareDataFolder(DataFolder());
+    Start();
+}
+
+void Session::Start() {
+    game = std::make_unique<Application>(EngineSetup{
+        .clock = clock,
+        .events = events,
+        .assetFolder = ExecutableFolder() / "assets",
+        .dataFolder = DataFolder(),
+        .screenSize = options.windowSize,
+        // Or every run would meet the same shoppers in the same order.
+        .seed = Seed() + (starts++ << 32),
+        .language = options.language,
+        .logListener = [this](LogLevel level, std::string_view) { errors += level == LogLevel::Error; },
+    });
+    Step();
+}
+
+void Session::Step() {
+    clock.Advance(kFrameTime);
+    game->Step();
+    ++frames;
+}
+
+void Session::Wait(double seconds) {
+    for (long left = std::lround(seconds / kFrameTime); left > 0; --left) Step();
+}
+
+void Session::WaitUntil(std::string_view awaited, const std::function<bool()>& condition, double timeout) {
+    const double deadline = Elapsed() + timeout;
+    while (!condition()) {
+        if (Elapsed() > deadline) throw Stuck(awaited);
+        Step();
+    }
+}
+
+void Session::Quit() {
+    if (!game) return;
+    Send(QuitEvent{});
+    WaitUntil("the game to quit", [this] { return game->QuitRequested(); });
+    game.reset();
+}
+
+void Session::Restart(double secondsAway) {
+    Quit();
+    clock.Advance(secondsAway);
+    Start();
+}
+
+void Session::Resize(IVec2 size) {
+    options.windowSize = size;
+    Send(ResizeEvent{size.x, size.y});
+    Step();
+}
+
+void Session::NeedContext() {
+    if (!context) context.emplace(options.windowSize.x, options.windowSize.y);
+}
+
+void Session::Draw() {
+    NeedContext();
+    game->Draw();
+    Renderer::Get().Finish();
+}
+
+Bitmap Session::Capture() {
+    NeedContext();
+    return game->Capture();
+}
+
+}  // namespace tallowin
