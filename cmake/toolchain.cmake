@@ -21,17 +21,25 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 
-set(common_headers <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-                   <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# Precompiled headers: what nearly every file of a layer includes, and what seldom changes.
+set(standard_headers <algorithm> <chrono> <filesystem> <functional> <map> <memory> <optional> <span> <string> <vector>
+                     <fmt/format.h>)
+set(scene_headers ${standard_headers} <ranges> <engine/scene/event.h> <engine/scene/random.h> <engine/scene/scene.h>)
+set(engine_headers ${scene_headers} <engine/assets/assets.h> <engine/tween/tween.h> <engine/ui/builders.h>)
 
-# A static library of every source file below a folder, but for a program's main.cpp.
+# A static library of every source file below a folder, but for a program's main.cpp. Further arguments are its
+# precompiled headers; without any, it gets the engine's most used ones.
 function(tallowin_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
-    target_precompile_headers(${name} PRIVATE ${common_headers})
+    if(ARGN)
+        target_precompile_headers(${name} PRIVATE ${ARGN})
+    else()
+        target_precompile_headers(${name} PRIVATE ${engine_headers})
+    endif()
 endfunction()
