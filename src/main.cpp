@@ -29,6 +29,7 @@ void Play(const LaunchOptions& options) {
         .seed = options.seed.value_or(std::random_device{}()),
         .language = options.language,
         .systemLanguage = SystemLanguage(),
+        .systemCountry = SystemCountry(),
         .audible = true,
     });
 

@@ -107,7 +107,7 @@ private:
     bool isEUPlayer = false;
     // This platform has no tracking prompt of its own, so these two never change.
     bool shouldPromptAtt = false;
-    AttAuthorizationStatus attAuthorizationStatus = AttAuthorizationStatus::NOT_DETERMINED;
+    [[maybe_unused]] AttAuthorizationStatus attAuthorizationStatus = AttAuthorizationStatus::NOT_DETERMINED;
     bool onConsentChangedSubscribed = false;
 };
 

@@ -69,7 +69,8 @@ void PlayGallery(Session& session, const std::filesystem::path& shotFolder, Json
     }
 
     // These two are not the game's: they show off the widget kit and the scripts it can write.
-    for (const auto& [name, build] : {std::pair{"widgets", BuildWidgetSampler}, std::pair{"texts", BuildTextSampler}}) {
+    for (const auto& [name, build] :
+         {std::pair{"widgets", &BuildWidgetSampler}, std::pair{"texts", &BuildTextSampler}}) {
         SceneObject& sampler = build();
         photographer.Shoot(name);
         sampler.Destroy();

@@ -22,7 +22,7 @@ constexpr int kGoodsOnBoard[] = {19, 19, 19, 18};
 constexpr int kKinds = 40;
 constexpr int kBoxes = 60;
 constexpr int kPeople = 12;
-constexpr float kSimplifyDistance = 4;
+constexpr float kSimplifyDistance = 5;
 constexpr float kWalkSpeed = 1.3f;
 
 struct Kind {

@@ -2,7 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/render/frame/view.h"
+#include "engine/render/frame/vantage.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace tallowin {
@@ -33,13 +33,13 @@ ModelPicture ModelPicture::Of(const SceneObject& root) {
     return picture;
 }
 
-View ModelPicture::FramedView() const {
+Vantage ModelPicture::FramedView() const {
     Bounds bounds;
     for (const Piece& piece : pieces) bounds.Add(piece.mesh->bounds.Transformed(piece.matrix));
     if (bounds.IsEmpty()) return {};
     const float diagonal = std::max(glm::length(bounds.Size()), kLeastSize);
 
-    View view{.rotation = FromEuler({tilt, 180 + turn, 0}), .nearPlane = diagonal * (kDistance - 1)};
+    Vantage view{.rotation = FromEuler({tilt, 180 + turn, 0}), .nearPlane = diagonal * (kDistance - 1)};
     view.eye = bounds.Centre() - view.rotation * kForward * diagonal * kDistance;
     const Mat4 worldToEye = glm::inverse(ComposeMatrix(view.eye, view.rotation, Vec3(1)));
 

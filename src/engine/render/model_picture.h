@@ -8,7 +8,7 @@
 
 namespace tallowin {
 
-struct View;
+struct Vantage;
 
 struct ModelPicture {
     struct Piece {
@@ -21,7 +21,7 @@ struct ModelPicture {
     static ModelPicture Of(const SceneObject& root);
 
     // The view that fills the frame with the pieces.
-    View FramedView() const;
+    Vantage FramedView() const;
 
     std::vector<Piece> pieces;
     IVec2 size{256, 256};

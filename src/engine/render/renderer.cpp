@@ -39,7 +39,7 @@ struct Renderer::Passes {
 
     RenderStats DrawFrame(GLuint framebuffer, const Overlay& overlay);
     void DrawWorld(const Camera& camera);
-    void DrawView(const View& view, const Visibility& visibility, const Lighting& lighting, bool withSky);
+    void DrawView(const Vantage& view, const Visibility& visibility, const Lighting& lighting, bool withSky);
 
     Device device;
     FrameBuilder builder;
@@ -72,7 +72,7 @@ RenderStats Renderer::Passes::DrawFrame(GLuint framebuffer, const Overlay& overl
 
 void Renderer::Passes::DrawWorld(const Camera& camera) {
     const Lighting lighting = Lighting::OfScene();
-    const View view = View::Of(camera);
+    const Vantage view = Vantage::Of(camera);
     const Visibility visibility(view);
     shadows.Update(view, visibility, lighting);
 
@@ -82,12 +82,12 @@ void Renderer::Passes::DrawWorld(const Camera& camera) {
 
     for (const Camera& other : RenderScene::Get().cameras) {
         if (!other.isOverlay) continue;
-        const View overlayView = View::Of(other);
+        const Vantage overlayView = Vantage::Of(other);
         DrawView(overlayView, Visibility(overlayView), lighting, /*withSky=*/false);
     }
 }
 
-void Renderer::Passes::DrawView(const View& view, const Visibility& visibility, const Lighting& lighting,
+void Renderer::Passes::DrawView(const Vantage& view, const Visibility& visibility, const Lighting& lighting,
                                 bool withSky) {
     const ViewContents contents = builder.Build(view, visibility, lighting);
     if (!withSky) {
@@ -120,7 +120,7 @@ Bitmap Renderer::Capture(const Overlay& overlay) {
 }
 
 Bitmap Renderer::Render(const ModelPicture& picture) {
-    const View view = picture.FramedView();
+    const Vantage view = picture.FramedView();
     DrawList list;
     for (const ModelPicture::Piece& piece : picture.pieces) {
         const Bounds bounds = piece.mesh->bounds.Transformed(piece.matrix);

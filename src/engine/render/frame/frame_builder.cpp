@@ -41,7 +41,7 @@ Color Dimmed(Color color, const Lighting& lighting) {
     return Mix(color, kBlack.WithAlpha(color.a), lighting.night * (1 - kNightBrightness));
 }
 
-void AddQuads(ViewContents& contents, const View& view, const Visibility& visibility, const Lighting& lighting) {
+void AddQuads(ViewContents& contents, const Vantage& view, const Visibility& visibility, const Lighting& lighting) {
     struct Seen {
         const WorldQuads* quads;
         float distance;
@@ -73,7 +73,7 @@ void AddQuads(ViewContents& contents, const View& view, const Visibility& visibi
     }
 }
 
-void AddLines(FlatList& flats, const View& view, const Lighting& lighting) {
+void AddLines(FlatList& flats, const Vantage& view, const Lighting& lighting) {
     for (const LineRenderer& line : RenderScene::Get().lines) {
         if (!view.Shows(line)) continue;
         const std::vector<Vec3>& points = line.points;
@@ -104,7 +104,7 @@ bool StandsOnRoomFloor(Vec3 base, const Lighting& lighting) {
 
 FrameBuilder::FrameBuilder() : softDot(MakeSoftDot()) {}
 
-ViewContents FrameBuilder::Build(const View& view, const Visibility& visibility, const Lighting& lighting) {
+ViewContents FrameBuilder::Build(const Vantage& view, const Visibility& visibility, const Lighting& lighting) {
     ViewContents contents;
     AddMeshes(contents, view, visibility, lighting);
     AddLines(contents.decals, view, lighting);
@@ -113,7 +113,7 @@ ViewContents FrameBuilder::Build(const View& view, const Visibility& visibility,
     return contents;
 }
 
-void FrameBuilder::AddMeshes(ViewContents& contents, const View& view, const Visibility& visibility,
+void FrameBuilder::AddMeshes(ViewContents& contents, const Vantage& view, const Visibility& visibility,
                              const Lighting& lighting) {
     standIns.ForgetColors();
     for (const MeshRenderer& renderer : RenderScene::Get().meshes) {
@@ -159,7 +159,7 @@ void FrameBuilder::AddContactShadow(FlatList& decals, const MeshRenderer& render
     }
 }
 
-void FrameBuilder::AddParticles(FlatList& flats, const View& view, const Lighting& lighting) const {
+void FrameBuilder::AddParticles(FlatList& flats, const Vantage& view, const Lighting& lighting) const {
     const Sprite dot{softDot};
     for (const ParticleSystem& system : RenderScene::Get().particles) {
         if (!view.Shows(system)) continue;

@@ -23,12 +23,12 @@ class FrameBuilder {
 public:
     FrameBuilder();
 
-    ViewContents Build(const View& view, const Visibility& visibility, const Lighting& lighting);
+    ViewContents Build(const Vantage& view, const Visibility& visibility, const Lighting& lighting);
 
 private:
-    void AddMeshes(ViewContents& contents, const View& view, const Visibility& visibility, const Lighting& lighting);
+    void AddMeshes(ViewContents& contents, const Vantage& view, const Visibility& visibility, const Lighting& lighting);
     void AddContactShadow(FlatList& decals, const MeshRenderer& renderer, const Lighting& lighting) const;
-    void AddParticles(FlatList& flats, const View& view, const Lighting& lighting) const;
+    void AddParticles(FlatList& flats, const Vantage& view, const Lighting& lighting) const;
 
     StandIns standIns;
     std::shared_ptr<Texture> softDot;

@@ -11,7 +11,7 @@ constexpr float kCapCorner = 0.414f;
 const std::array<Vec2, 4> kCap{{{kCapCorner, 1}, {1, kCapCorner}, {1, -kCapCorner}, {kCapCorner, -1}}};
 
 // In the eye's own space, where +Z is depth.
-std::vector<Vec3> PosedVertices(const MeshDraw& draw, const View& view) {
+std::vector<Vec3> PosedVertices(const MeshDraw& draw, const Vantage& view) {
     const Mesh& mesh = *draw.mesh;
     const glm::mat3 toEye = glm::mat3_cast(glm::conjugate(view.rotation));
     std::vector<Vec3> posed(mesh.vertices.size());
@@ -27,7 +27,7 @@ std::vector<Vec3> PosedVertices(const MeshDraw& draw, const View& view) {
     return posed;
 }
 
-void StrokeEdge(FlatList& flats, Vec3 from, Vec3 to, const View& view, float width, Rgba color) {
+void StrokeEdge(FlatList& flats, Vec3 from, Vec3 to, const Vantage& view, float width, Rgba color) {
     if (from.z > to.z) std::swap(from, to);
     if (to.z <= view.nearPlane) return;
     if (from.z < view.nearPlane) from = glm::mix(from, to, (view.nearPlane - from.z) / (to.z - from.z));
@@ -67,7 +67,7 @@ Silhouette::Silhouette(const Mesh& mesh) {
     }
 }
 
-void Silhouette::Stroke(FlatList& flats, const MeshDraw& draw, const View& view, float width, Color color) const {
+void Silhouette::Stroke(FlatList& flats, const MeshDraw& draw, const Vantage& view, float width, Color color) const {
     const std::vector<std::uint32_t>& indices = draw.mesh->indices;
     const std::vector<Vec3> posed = PosedVertices(draw, view);
     std::vector<bool> facesEye(indices.size() / 3);

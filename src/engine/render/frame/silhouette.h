@@ -7,7 +7,7 @@
 
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/frame/flat_list.h"
-#include "engine/render/frame/view.h"
+#include "engine/render/frame/vantage.h"
 
 namespace tallowin {
 
@@ -16,7 +16,7 @@ public:
     explicit Silhouette(const Mesh& mesh);
 
     // The stroke reaches `width` reference pixels to either side of each edge.
-    void Stroke(FlatList& flats, const MeshDraw& draw, const View& view, float width, Color color) const;
+    void Stroke(FlatList& flats, const MeshDraw& draw, const Vantage& view, float width, Color color) const;
 
 private:
     // Vertices at one position count as one, whatever their normals.

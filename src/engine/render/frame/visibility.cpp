@@ -50,7 +50,7 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
-Visibility::Visibility(const View& view) : frustum(Frustum::OfClipSpace(view.worldToClip)) {
+Visibility::Visibility(const Vantage& view) : frustum(Frustum::OfClipSpace(view.worldToClip)) {
     for (const Room& room : RenderScene::Get().rooms) rooms.push_back(SightOf(room, view.eye));
 }
 

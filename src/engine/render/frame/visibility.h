@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/render/frame/view.h"
+#include "engine/render/frame/vantage.h"
 #include "engine/render/room.h"
 
 namespace tallowin {
@@ -23,7 +23,7 @@ private:
 
 class Visibility {
 public:
-    explicit Visibility(const View& view);
+    explicit Visibility(const Vantage& view);
 
     bool Sees(const Bounds& bounds) const;
     // Wholly inside one room.

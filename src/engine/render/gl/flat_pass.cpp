@@ -17,7 +17,7 @@ void FlatPass::Upload(const std::vector<AnyVertex>& vertexData, const std::vecto
     PointAttribute<AnyVertex>(kColorAttribute, 4, offsetof(AnyVertex, color), GL_UNSIGNED_BYTE, /*normalized=*/true);
 }
 
-void FlatPass::Draw(const FlatList& list, const View& view, const DrawState& state) {
+void FlatPass::Draw(const FlatList& list, const Vantage& view, const DrawState& state) {
     if (list.IsEmpty()) return;
     state.Apply();
     device.UseProgram("flat").Set("toClip", view.worldToClip);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/frame/flat_list.h"
-#include "engine/render/frame/view.h"
+#include "engine/render/frame/vantage.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/draw_state.h"
 #include "engine/render/overlay.h"
@@ -13,7 +13,7 @@ class FlatPass {
 public:
     explicit FlatPass(Device& device) : device(device) {}
 
-    void Draw(const FlatList& list, const View& view, const DrawState& state);
+    void Draw(const FlatList& list, const Vantage& view, const DrawState& state);
     void DrawOverlay(const Overlay& overlay, IVec2 screenSize);
 
 private:

@@ -16,7 +16,7 @@ std::vector<MeshRenderer*> OutlinedBy(const Outline& outline) {
 
 }  // namespace
 
-void OutlinePass::Draw(const View& view, const Visibility& visibility) {
+void OutlinePass::Draw(const Vantage& view, const Visibility& visibility) {
     silhouettes.DropUnused();
     DrawList shapes;
     FlatList onTop;

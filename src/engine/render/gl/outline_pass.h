@@ -13,7 +13,7 @@ public:
     OutlinePass(MeshDrawer& meshes, FlatPass& flats) : meshes(meshes), flats(flats) {}
 
     // The stencil must be clear.
-    void Draw(const View& view, const Visibility& visibility);
+    void Draw(const Vantage& view, const Visibility& visibility);
 
 private:
     MeshDrawer& meshes;

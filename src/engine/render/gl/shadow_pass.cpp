@@ -49,7 +49,7 @@ void CopyDepth(const RenderTarget& source, IVec2 from, const RenderTarget& targe
 
 }  // namespace
 
-void ShadowPass::Update(const View& view, const Visibility& visibility, const Lighting& lighting) {
+void ShadowPass::Update(const Vantage& view, const Visibility& visibility, const Lighting& lighting) {
     active = Quality::Get().HasShadows() && lighting.sunlight != Vec3{} && lighting.toSun.y > kLowestSun;
     if (!Quality::Get().HasShadows()) {
         map.reset();

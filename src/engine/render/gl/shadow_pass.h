@@ -27,7 +27,7 @@ class ShadowPass {
 public:
     explicit ShadowPass(MeshDrawer& meshes) : meshes(meshes) {}
 
-    void Update(const View& view, const Visibility& visibility, const Lighting& lighting);
+    void Update(const Vantage& view, const Visibility& visibility, const Lighting& lighting);
     // Null while there are no shadows.
     const ShadowMap* Map() const { return active ? &*map : nullptr; }
 

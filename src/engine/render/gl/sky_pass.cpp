@@ -6,7 +6,7 @@
 
 namespace tallowin {
 
-void SkyPass::Draw(const View& view, const Lighting& lighting) {
+void SkyPass::Draw(const Vantage& view, const Lighting& lighting) {
     DrawState{.testsDepth = true}.Apply();
     Program& program = device.UseProgram("sky");
     program.Set("clipToDirection", glm::inverse(glm::translate(view.worldToClip, view.eye)));

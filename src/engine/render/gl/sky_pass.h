@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/frame/lighting.h"
-#include "engine/render/frame/view.h"
+#include "engine/render/frame/vantage.h"
 #include "engine/render/gl/device.h"
 
 namespace tallowin {
@@ -11,7 +11,7 @@ class SkyPass {
 public:
     explicit SkyPass(Device& device) : device(device) {}
 
-    void Draw(const View& view, const Lighting& lighting);
+    void Draw(const Vantage& view, const Lighting& lighting);
 
 private:
     Device& device;

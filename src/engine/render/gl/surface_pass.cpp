@@ -9,7 +9,7 @@ constexpr int kShadowUnit = 1;
 
 }  // namespace
 
-void SurfacePass::Begin(const View& newView, const Lighting& newLighting, const ShadowMap* newShadows) {
+void SurfacePass::Begin(const Vantage& newView, const Lighting& newLighting, const ShadowMap* newShadows) {
     view = &newView;
     lighting = &newLighting;
     shadows = newShadows;

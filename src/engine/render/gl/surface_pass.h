@@ -12,7 +12,7 @@ public:
     SurfacePass(Device& device, MeshDrawer& meshes) : device(device), meshes(meshes) {}
 
     // The three must last until the final Draw. `shadows` may be null.
-    void Begin(const View& view, const Lighting& lighting, const ShadowMap* shadows);
+    void Begin(const Vantage& view, const Lighting& lighting, const ShadowMap* shadows);
     void Draw(std::span<const MeshBatch> batches, const DrawState& state);
 
 private:
@@ -23,7 +23,7 @@ private:
 
     Device& device;
     MeshDrawer& meshes;
-    const View* view = nullptr;
+    const Vantage* view = nullptr;
     const Lighting* lighting = nullptr;
     const ShadowMap* shadows = nullptr;
     std::set<ShaderVariant> variantsToldOfFrame;

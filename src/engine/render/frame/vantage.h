@@ -5,11 +5,11 @@
 
 namespace tallowin {
 
-struct View {
+struct Vantage {
     // Widths given in pixels are meant for a screen of this height, and scale with the real one.
     static constexpr float kReferenceHeight = 720;
 
-    static View Of(const Camera& camera) {
+    static Vantage Of(const Camera& camera) {
         return {.eye = camera.Object().Position(),
                 .rotation = camera.Object().Rotation(),
                 .worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
