@@ -7,6 +7,7 @@ import bpy
 from . import palette
 
 COLOUR_LAYER = "colour"
+TEXTURE_NODE = "texture"
 
 
 class Material(NamedTuple):
@@ -15,6 +16,8 @@ class Material(NamedTuple):
     name: str
     alpha: float = 1.0
     emission: tuple = (0, 0, 0)
+    # The path of a PNG to embed. It multiplies the vertex colours, so every face needs `uvs`.
+    texture: str = ""
 
 
 MATTE = Material("matte")
@@ -39,7 +42,13 @@ def to_blender(material):
     surface["Roughness"].default_value = 0.8
     surface["Alpha"].default_value = material.alpha
     surface["Emission"].default_value = (*material.emission, 1)
-    vertex_colour = made.node_tree.nodes.new("ShaderNodeVertexColor")
-    vertex_colour.layer_name = COLOUR_LAYER
-    made.node_tree.links.new(vertex_colour.outputs["Color"], surface["Base Color"])
+    # The exporter writes the vertex colours whether or not the material reads them.
+    if material.texture:
+        source = made.node_tree.nodes.new("ShaderNodeTexImage")
+        source.name = TEXTURE_NODE
+        source.image = bpy.data.images.load(material.texture)
+    else:
+        source = made.node_tree.nodes.new("ShaderNodeVertexColor")
+        source.layer_name = COLOUR_LAYER
+    made.node_tree.links.new(source.outputs["Color"], surface["Base Color"])
     return made

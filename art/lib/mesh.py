@@ -15,9 +15,12 @@ class Face:
     colours: tuple = ()
     smooth: bool = False
     material: materials.Material = materials.MATTE
+    uvs: tuple = ()
 
     def flipped(self):
-        return replace(self, corners=self.corners[::-1], colours=self.colours[::-1])
+        return replace(
+            self, corners=self.corners[::-1], colours=self.colours[::-1], uvs=self.uvs[::-1]
+        )
 
 
 class Mesh:
@@ -37,7 +40,7 @@ class Mesh:
             self.weights += part.weights
             for face in part.faces:
                 corners = tuple(first + corner for corner in face.corners)
-                self.faces.append(Face(corners, face.colours, face.smooth, face.material))
+                self.faces.append(replace(face, corners=corners))
         return self
 
     def add_point(self, point):

@@ -16,8 +16,14 @@ def render(path, eye, target, fov=50, size=(960, 540), samples=4):
 
     Back faces are culled and nothing casts a shadow, so all darkening is the baked occlusion.
     """
+    shoot(path, make_camera(eye, target, fov), size, samples)
+
+
+def shoot(path, camera, size, samples, sun=SUN, clear_ground=False):
+    """Writes a PNG of what `camera` sees, and removes the camera."""
     stage = bpy.context.scene
-    stage.camera = _camera(eye, target, fov)
+    stage.camera = camera
+    stage.render.film_transparent = clear_ground
     stage.world.node_tree.nodes["Background"].inputs["Color"].default_value = (
         *palette.linear("sky"),
         1,
@@ -32,14 +38,14 @@ def render(path, eye, target, fov=50, size=(960, 540), samples=4):
     stage.render.filepath = str(path)
 
     originals = list(bpy.data.materials)
-    stand_ins = [_game_shading(each) for each in originals]
+    stand_ins = [_game_shading(each, sun) for each in originals]
     _swap_materials(dict(zip(originals, stand_ins)))
     bpy.ops.render.render(write_still=True)
     _swap_materials(dict(zip(stand_ins, originals)))
     bpy.data.batch_remove([stage.camera, *stand_ins])
 
 
-def _camera(eye, target, fov):
+def make_camera(eye, target, fov):
     camera = scene.link("preview_camera", bpy.data.cameras.new("preview_camera"))
     camera.data.sensor_fit = "VERTICAL"
     camera.data.angle_y = radians(fov)
@@ -56,7 +62,7 @@ def _swap_materials(replacements):
             data.materials[slot] = replacements[material]
 
 
-def _game_shading(original):
+def _game_shading(original, sun):
     """Lights a material by arithmetic alone, which renders fast and without noise."""
     material = original.copy()
     tree = material.node_tree
@@ -76,7 +82,10 @@ def _game_shading(original):
     geometry = add("NewGeometry")
     colour = add("VertexColor")[0]
     colour.node.layer_name = materials.COLOUR_LAYER
-    sun = space.to_blender(SUN).normalized()
+    if materials.TEXTURE_NODE in tree.nodes:
+        texel = tree.nodes[materials.TEXTURE_NODE].outputs["Color"]
+        colour = add("VectorMath", colour, texel, operation="MULTIPLY")[0]
+    sun = space.to_blender(sun).normalized()
     facing = add("VectorMath", geometry["Normal"], sun, operation="DOT_PRODUCT")["Value"]
     lit = add("Math", facing, -0.3, operation="MAXIMUM")[0]
     light = add("Math", lit, SUNLIGHT, AMBIENT, operation="MULTIPLY_ADD")[0]

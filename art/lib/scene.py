@@ -62,8 +62,8 @@ def triangle_count(nodes=None):
 
 def export(name):
     """Writes assets/models/NAME.glb. On one thread, every run gives the same bytes."""
-    MODELS_FOLDER.mkdir(parents=True, exist_ok=True)
     path = MODELS_FOLDER / f"{name}.glb"
+    path.parent.mkdir(parents=True, exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=str(path), export_extras=True)
     _restore_flags(path)
     print(f"{path.name}: {triangle_count()} triangles")
@@ -90,6 +90,10 @@ def _to_blender_mesh(name, mesh):
     layer.data.foreach_set("color", channels)
     data.color_attributes.active_color = layer
     data.color_attributes.render_color_index = 0
+
+    if any(face.uvs for face in faces):
+        uvs = [uv for face in faces for uv in face.uvs or [(0, 0)] * len(face.corners)]
+        data.uv_layers.new().data.foreach_set("uv", [value for uv in uvs for value in uv])
     return data
 
 
