@@ -38,7 +38,9 @@ void OnScreenDragArea::OnFingerDown(const FingerChange& change) {
 
 void OnScreenDragArea::OnFingerMove(const FingerChange& change) {
     if (currentFinger != change.finger) return;
-    SendValue((change.position - lastScreenPosition) * inputScale);
+    if (inputReceivedAtFrame != Time::Frame()) inputValue = {};
+    inputValue += (change.position - lastScreenPosition) * inputScale;
+    SendValue(inputValue);
     inputReceivedAtFrame = Time::Frame();
     resetInputNextFrame = true;
     lastScreenPosition = change.position;

@@ -25,6 +25,8 @@ private:
     void OnFingerUp(const FingerChange& change);
 
     std::optional<FingerId> currentFinger;
+    // The steps of this frame added up: a fast mouse makes many.
+    Vec2 inputValue;
     Vec2 lastScreenPosition;
     bool resetInputNextFrame = false;
     std::int64_t inputReceivedAtFrame = 0;

@@ -60,6 +60,27 @@ TEST_F(ControlsTest, OneFingerWalksWhileAnotherDragsTheViewRound) {
     for (const Widget* hit : hits) EXPECT_EQ(hit->Object().GetLayer(), kSeeThroughUiLayer);
 }
 
+TEST_F(ControlsTest, ADragLooksEvenlyFromItsFirstStepHoweverOftenThePointerReports) {
+    constexpr float kPixelsPerFrame = 4;
+    const Vec2 evenStep{kPixelsPerFrame * 300 / 720 * 1.3f / 2, 0};
+    input.ChangeControllerType(true);
+    for (const int reportsPerFrame : {1, 16}) {
+        SCOPED_TRACE(reportsPerFrame);
+        Vec2 at{900, 300};
+        Press(at);
+        for (int frame = 1; frame <= 6; ++frame) {
+            for (int report = 0; report < reportsPerFrame; ++report) {
+                at.x += kPixelsPerFrame / static_cast<float>(reportsPerFrame);
+                events.Push(FingerEvent{0, FingerPhase::Move, at.x, at.y});
+            }
+            Step();
+            // For two frames it could still be a tap.
+            EXPECT_THAT(input.GetPlayerRotationInput(), IsNear(frame <= 2 ? Vec2() : evenStep)) << frame;
+        }
+        Release(at);
+    }
+}
+
 TEST_F(UiTest, ADragAreaSendsTheStepsOfOneFingerThatBeganOnItsSide) {
     auto& area = NewObject().Add<OnScreenDragArea>();
     area.controlPath = kLeftStickPath;
@@ -73,6 +94,8 @@ TEST_F(UiTest, ADragAreaSendsTheStepsOfOneFingerThatBeganOnItsSide) {
     EXPECT_EQ(sent(), Vec2(-100, -10));
     Drag({900, 300}, {950, 300}, 1, 3);
     EXPECT_EQ(sent(), Vec2());
+    // Two steps in one frame count together.
+    events.Push(FingerEvent{2, FingerPhase::Move, 607, 320});
     MoveTo({610, 320}, 2);
     EXPECT_EQ(sent(), Vec2(20, 0));
     Release({610, 320}, 2);
