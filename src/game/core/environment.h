@@ -1,0 +1,42 @@
+// The scene's shared toolbox: it dims the sun as the day goes on, and holds and makes the small things that several
+// features put into the world.
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "game/core/singleton.h"
+
+namespace tallowin {
+
+class Info3dObject;
+class ObjectSpawner;
+class Sun;
+
+class Environment : public Singleton<Environment> {
+public:
+    // The parent and the placer of every box that lies in the world.
+    Ref<ObjectSpawner> CardboxSpawner;
+    // For furniture that is being placed: where it may stand, and where it may not.
+    MaterialPtr PlacingFurnitureMaterial;
+    MaterialPtr PlacingFailFurnitureMaterial;
+
+    Ref<Sun> MainLight;
+    float dayLightTemp = 5000;
+    float nightLightTemp = 3000;
+    float dayLightIntense = 3;
+
+    bool IsTallowinOpen() const;
+    // Neither under the floor nor up in the air.
+    static bool IsSaveCardboxPosition(float x, float y, float z);
+
+    // A speech bubble whose tail points at `position`.
+    Info3dObject& CreateInfo(Vec3 position);
+
+    void OnFirstFrame() override;
+
+private:
+    void UpdateToTime(float dayFraction);
+
+    float floatLastTime = 0;
+};
+
+}  // namespace tallowin
