@@ -6,14 +6,8 @@ set -euo pipefail
 art=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export PYTHONDONTWRITEBYTECODE=1
 
-install_blender() {
-    command -v blender >/dev/null && return
-    local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    echo "Installing blender and python3-numpy"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" apt-get install -y blender python3-numpy
-}
+source "$art/../tools/packages.sh"
+install_packages "${ART_PACKAGES[@]}"
 
 build_model() {
     local script="$art/models/$1.py"
@@ -21,7 +15,6 @@ build_model() {
         echo "There is no model script $script" >&2
         exit 1
     fi
-    install_blender
     # One thread makes the output the same from run to run.
     PYTHONPATH="$art:$art/models" blender --background --threads 1 --factory-startup \
         --python-use-system-env --python-exit-code 1 --python "$script" |
@@ -38,9 +31,9 @@ fi
 
 for name in "${names[@]}"; do
     if [[ $name == sounds ]]; then
-        python3 "$art/sounds/build.py"
+        /usr/bin/python3 "$art/sounds/build.py"
     elif [[ $name == currency ]]; then
-        python3 "$art/textures/currency.py"
+        /usr/bin/python3 "$art/textures/currency.py"
     else
         build_model "$name"
     fi

@@ -1,5 +1,5 @@
 # The Debian 12 packages that each command needs, and the function that installs the missing ones.
-# Sourced by play.sh, test.sh and .ci/run.
+# Sourced by play.sh, test.sh, .ci/run and art/build.sh.
 
 GAME_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
@@ -10,6 +10,8 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
 CI_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
+ART_PACKAGES=(blender python3-numpy python3-scipy python3-cairo python3-gi python3-gi-cairo gir1.2-pango-1.0 vorbis-tools
+              fonts-quicksand fonts-noto-color-emoji)
 
 install_packages() {
     local missing=() package as_root=()

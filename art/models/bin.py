@@ -74,5 +74,7 @@ scene.node("skip", tub.add(rim()))
 occlusion.bake(reach=0.4, strength=0.5, rays=96, ground=0)
 # Solid to the rim: a box that touches any of it is taken, and nobody can fall in.
 markers.collider("collider", (0, HEIGHT / 2, 0), (WIDTH, HEIGHT, DEPTH), layer="interactable")
+# Townsfolk find their way round what is on the default layer.
+markers.collider("solid", (0, HEIGHT / 2 - 0.02, 0), (WIDTH - 0.04, HEIGHT - 0.04, DEPTH - 0.04))
 markers.point("trash_point", (0, 0.45, 0))
 scene.export("bin")

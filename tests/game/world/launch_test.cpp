@@ -16,8 +16,7 @@ class LaunchTest : public testing::Test {
 protected:
     LaunchTest() {
         for (const char* program : {"tallowin", "playtest"}) fs::copy(ExecutableFolder() / program, folder.Path());
-        fs::copy(fs::canonical(ShippedAssets()), assets,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(fs::canonical(ShippedAssets()), assets, fs::copy_options::recursive);
     }
 
     void ExpectOneLineAndFailure(const std::string& command, const std::string& complaint) {
@@ -58,7 +57,7 @@ TEST_F(LaunchTest, AMissingOrMalformedAssetIsNamed) {
         std::ofstream(asset) << "{ garbage";
         ExpectOneLineAndFailure("./playtest monkey --minutes 0.01", name);
         fs::remove(asset);
-        fs::create_symlink(ShippedAssets() / name, asset);
+        fs::copy(ShippedAssets() / name, asset);
     }
 }
 
