@@ -10,7 +10,7 @@
 namespace tallowin {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 4 << 20;
+constexpr std::size_t kLargestPreferences = 4 << 20;
 constexpr int kIndent = 2;
 
 bool IsInt(const Json& value) {
@@ -28,7 +28,7 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) : file(dataFol
 }
 
 bool Preferences::Load() {
-    const std::optional<std::string> text = ReadFile(file, kMaxFileBytes);
+    const std::optional<std::string> text = ReadFile(file, kLargestPreferences);
     if (!text) return true;
     const std::optional<Json> document = ParseJson(*text);
     if (!document || !document->is_object()) return false;

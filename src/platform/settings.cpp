@@ -11,7 +11,7 @@ namespace tallowin {
 namespace {
 
 constexpr const char* kFileName = "settings.json";
-constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kLargestSettings = 1 << 20;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Settings::Settings(const Folders& folders) {
     }
 
     const std::filesystem::path overridesFile = folders.data / kFileName;
-    const std::optional<std::string> text = ReadFile(overridesFile, kMaxFileBytes);
+    const std::optional<std::string> text = ReadFile(overridesFile, kLargestSettings);
     if (!text) return;
     const std::optional<Json> overrides = ParseJson(*text);
     if (!overrides || !overrides->is_object()) {

@@ -19,7 +19,7 @@
 namespace tallowin {
 namespace {
 
-constexpr double kSettleTime = 5;
+constexpr double kRestTime = 5;
 constexpr int kTimedSteps = 3000;
 constexpr int kTimedFrames = 15;
 // The widest that the game uses.
@@ -73,7 +73,7 @@ double PeakMegabytes() {
 }
 
 std::vector<double> TimeSteps(Session& session) {
-    session.Wait(kSettleTime);
+    session.Wait(kRestTime);
     std::vector<double> samples;
     for (int step = 0; step < kTimedSteps; ++step) samples.push_back(Milliseconds([&] { session.Step(); }));
     return samples;
