@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the game's art again. `art/build.sh shelf sounds` runs art/models/shelf.py and the sound
+# Makes the game's art again. `art/build.sh desk sounds` runs art/models/desk.py and the sound
 # scripts; with no names it makes everything. The output is committed, so playing never needs this.
 set -euo pipefail
 

@@ -3,6 +3,7 @@
 From the cashier's right to left: the belt, the scanner, the card terminal, the till, the bag.
 """
 
+from fittings import paper_bag
 from lib import markers, materials, occlusion, palette, scene, shapes
 from lib.mesh import Mesh
 
@@ -150,22 +151,7 @@ def add_terminal():
 
 
 def add_bag():
-    def taper(point):
-        swell = 1 + 0.35 * point.y
-        return point.x * swell, point.y, point.z * swell
-
-    shell = shapes.box((0, 0.15, 0), (0.26, 0.3, 0.18), "cardboard", omit=("+y",)).warp(taper)
-    lining = (
-        shell.copy().scale(0.99).place((0, 0.003, 0)).flip().paint(palette.shade("cardboard", 0.6))
-    )
-    arch = [(-0.06, 0.28), (-0.045, 0.37), (0.045, 0.37), (0.06, 0.28)]
-    rows = [(x, y, 0.102, 0.007, 0.007) for x, y in arch]
-    side = Mesh(
-        shapes.loft(rows, "wood_dark", sides=3, across=(0, 0, 1), caps=(False, False)),
-        shapes.disc((0, 0.15, 0.092), 0.06, "green").warp(taper),
-    )
-    bag = Mesh(shell, lining, side, side.copy().place(turn=180))
-    return scene.node("checkout_bag", bag, at=(-1.04, TOP, 0), turn=-12)
+    return scene.node("checkout_bag", paper_bag.build(), at=(-1.04, TOP, 0), turn=-12)
 
 
 def add_points():

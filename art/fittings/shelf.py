@@ -1,7 +1,9 @@
-"""The wooden cupboard that goods are sold from, with four boards."""
+"""The wooden cupboard that goods are sold from, with two spaces on each of four boards."""
 
-from lib import markers, occlusion, palette, scene, shapes
+from lib import palette, shapes
 from lib.mesh import Mesh
+
+from . import points
 
 WIDTH, DEPTH, HEIGHT = 1.6, 0.5, 1.9
 BOARD_HEIGHTS = (0.16, 0.58, 1.0, 1.42)
@@ -50,19 +52,15 @@ def board(height):
     )
 
 
-scene.reset()
-cupboard = Mesh(
-    back_wall(),
-    upright(),
-    upright().scale((-1, 1, 1)),
-    *(board(height) for height in BOARD_HEIGHTS),
-    shapes.box((0, (TOP + HEIGHT) / 2, 0), (WIDTH, HEIGHT - TOP, DEPTH), "trim_green", 0.018),
-    shapes.panel((0, 0.06, FRONT - 0.02), (2 * INNER_HALF_WIDTH, 0.12), "trim_green"),
-)
-scene.node("cupboard", cupboard)
-occlusion.bake(reach=0.3, strength=0.6, rays=96, ground=0)
-markers.collider("collider", (0, HEIGHT / 2, 0), (WIDTH, HEIGHT, DEPTH), layer="interactable")
-for index, height in enumerate(BOARD_HEIGHTS):
-    markers.point(f"board_{index}", (0, height, 0))
-markers.point("client_position", (0, 0, 0.75), turn=180)
-scene.export("shelf")
+def build(space):
+    columns = (INNER_HALF_WIDTH / 2, -INNER_HALF_WIDTH / 2)
+    points.add_spaces(space, columns, BOARD_HEIGHTS, FRONT)
+    points.add_shell((WIDTH, HEIGHT, DEPTH), INNER_HALF_WIDTH, BOARD_HEIGHTS[0], TOP, BACK)
+    return Mesh(
+        back_wall(),
+        upright(),
+        upright().scale((-1, 1, 1)),
+        *(board(height) for height in BOARD_HEIGHTS),
+        shapes.box((0, (TOP + HEIGHT) / 2, 0), (WIDTH, HEIGHT - TOP, DEPTH), "trim_green", 0.018),
+        shapes.panel((0, 0.06, FRONT - 0.02), (2 * INNER_HALF_WIDTH, 0.12), "trim_green"),
+    )
