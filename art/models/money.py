@@ -81,7 +81,9 @@ def card(colour, accent):
     x, y, corner = CARD[0] / 2, CARD[1] / 2, 0.012
     half = [(x - corner, -y), (x, corner - y), (x, y - corner), (x - corner, y)]
     outline = half + [(-across, -up) for across, up in half]
-    digits = [shapes.panel((0.045 * n - 0.0675, -0.04, 0), (0.036, 0.012), "white") for n in range(4)]
+    digits = [
+        shapes.panel((0.045 * n - 0.0675, -0.04, 0), (0.036, 0.012), "white") for n in range(4)
+    ]
     front = Mesh(
         shapes.panel((0, 0.044, 0), (CARD[0], 0.02), accent),
         shapes.panel((0.064, 0.002, 0), (0.04, 0.032), "gold"),

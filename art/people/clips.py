@@ -22,6 +22,7 @@ STEP_HEIGHT = 0.045
 IDLE_SECONDS = 4
 TAKE_SECONDS = 2.4
 GIVE_SECONDS = 1.5
+SCAN_SECONDS = 1.2
 
 FORWARD = (0, 0, 1)
 ELBOW_BEND = (0.45, -0.5, -1)
@@ -118,8 +119,20 @@ def give(pose, time):
     pose.orient("head", (-3 * out, 0, 4 * out))
 
 
+def scan(pose, time):
+    """Loops: picks from the belt on the right, sweeps over the scanner and lets go on the left."""
+    angle = tau * time / SCAN_SECONDS
+    across = cos(angle)
+    _stand(pose, lean=(10, 12 * across - 4, 0))
+    wrist = (0.13 + 0.2 * across, 1.07 - 0.035 * sin(angle), 0.4)
+    pose.reach("wrist_right", wrist, ELBOW_BEND)
+    pose.reach("wrist_left", (-0.24, 1.0, 0.3), on_side(ELBOW_BEND, -1))
+    pose.orient("head", (12, 14 * across, 0))
+
+
 def record(skeleton):
     skeleton.clip("walk", WALK_SECONDS, walk)
     skeleton.clip("idle", IDLE_SECONDS, idle)
     skeleton.clip("take", TAKE_SECONDS, take)
     skeleton.clip("give", GIVE_SECONDS, give)
+    skeleton.clip("scan", SCAN_SECONDS, scan)

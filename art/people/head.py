@@ -1,6 +1,4 @@
-"""A person's head: face, hair and hat."""
-
-from math import cos, pi, sin
+"""A person's head: the face and what is worn on it, under the hair and the hat."""
 
 from mathutils import Vector
 
@@ -8,21 +6,10 @@ from lib import palette, shapes
 from lib.mesh import Mesh
 from lib.surface import Surface
 
-CENTRE = Vector((0, 1.475, 0.008))
-RADII = Vector((0.158, 0.162, 0.15))
+from . import hair, hats, skull
+
 EYE = Vector((0.06, 1.492, 0))
 BLUSH = "#E8705E"
-# How far round from the crown the hair reaches, in degrees, from the forehead to the nape.
-HAIRLINE = (52, 61, 66, 98, 84, 116, 128, 132)
-
-
-def _fuller_cheeks(point):
-    swell = 1 + 0.7 * max(0, CENTRE.y - point.y)
-    return point.x * swell, point.y, point.z * swell
-
-
-def skull(look):
-    return shapes.ball(CENTRE, RADII, look.skin, sides=14, bands=9).warp(_fuller_cheeks)
 
 
 def face(look, skin):
@@ -60,53 +47,53 @@ def _arc(middle, half_width, rise, thickness, colour):
     return mesh.paint(colour)
 
 
-def hair(look):
-    """A cap over the skull, whose last row tucks in to give the hairline an edge."""
-    reaches = HAIRLINE + HAIRLINE[-2:0:-1]
-    rows = ((1, 0.95), (0.96, 1.09), (0.76, 1.1), (0.54, 1.1), (0.28, 1.09))
-    mesh = Mesh()
-    rings = []
-    for share, swell in rows:
-        ring = []
-        for index, reach in enumerate(reaches):
-            around = 2 * pi * index / len(reaches)
-            down = pi * reach / 180 * share
-            direction = Vector((sin(down) * sin(around), cos(down), sin(down) * cos(around)))
-            ring.append(mesh.add_point(CENTRE + direction * RADII * swell))
-        rings.append(ring)
-    rings.append([mesh.add_point(CENTRE + Vector((0, RADII.y * 1.09, 0)))] * len(reaches))
-    for lower, upper in zip(rings, rings[1:]):
-        shapes.bridge(mesh, lower, upper, smooth=True)
-    return mesh.warp(_fuller_cheeks).paint(look.hair)
+def lashes(skin):
+    corners = ((0.006, 0.024), (0.012, 0.008), (0.034, 0.026))
+    flick = shapes.polygon([(EYE.x + x, EYE.y + y, 0) for x, y in corners], "#241812")
+    return Mesh(skin.stick(flick, 0.005), flick.copy().scale((-1, 1, 1)))
 
 
-def hat(look):
-    """A brimmed hat, pushed back so that the face shows."""
-    band = (0.016, 0.066)
-    profile = [
-        (0, 0.165),
-        (0.004, 0.275),
-        (0.018, 0.275),
-        (band[0], 0.166),
-        (band[1], 0.158),
-        (0.135, 0.14),
-        (0.16, 0.1),
-        (0.166, 0),
+def glasses(look, skin):
+    profile = [(0, 0.05), (0, 0.04)]
+    rim = shapes.lathe(EYE, profile, look.glasses, 8, turn=(90, 0, 0), caps=(False, False))
+    rim.add(shapes.panel((0.008, EYE.y + 0.008, 0), (0.016, 0.009), look.glasses))
+    return Mesh(skin.stick(rim, 0.014), rim.copy().scale((-1, 1, 1)))
+
+
+def moustache(look, skin):
+    centre = skin.front(0.035, 1.43)
+    half = shapes.ball(centre, (0.044, 0.017, 0.02), look.hair, 6, 3, turn=(0, 16, -14))
+    return Mesh(half, half.copy().scale((-1, 1, 1)))
+
+
+def beard(look):
+    rows = [
+        (-0.15, 1.46, 0.03, 0.02, 0.012),
+        (-0.128, 1.385, 0.055, 0.045, 0.034),
+        (-0.065, 1.34, 0.09, 0.05, 0.045),
     ]
+    rows += [(0, 1.325, 0.1, 0.052, 0.052), *((-x, *rest) for x, *rest in rows[::-1])]
+    return shapes.loft(rows, look.hair, sides=6, across=(0, 0, 1))
 
-    def colour(_, centre):
-        return look.hat_band if band[0] + 0.01 < centre.y < band[1] else look.hat
 
-    def curl_brim(point):
-        return point.x, point.y + 2.4 * max(0, abs(point.x) - 0.16) ** 2, point.z
-
-    mesh = shapes.lathe((0, 0, 0), profile, colour, sides=14)
-    return mesh.warp(curl_brim).place((0, 1.574, -0.006), (-8, 0, 3))
+def _is_under_hair(centre, _):
+    return centre.y > 1.6 or (centre.z < -0.06 and centre.y > 1.43)
 
 
 def build(look):
-    bare = skull(look)
-    head = Mesh(bare, hair(look))
+    head = skull.build(look)
+    skin = Surface(head)
+    if look.hair_style != "bald":
+        head.drop_faces(_is_under_hair)
+    head.add(hair.build(look))
     if look.hat:
-        head.drop_faces(lambda centre, _: centre.y > 1.63).add(hat(look))
-    return head.add(face(look, Surface(bare))).weigh("head")
+        head.drop_faces(lambda centre, _: centre.y > hats.CROWN).add(hats.build(look))
+    if look.lashes:
+        head.add(lashes(skin))
+    if look.glasses:
+        head.add(glasses(look, skin))
+    if look.moustache:
+        head.add(moustache(look, skin))
+    if look.beard:
+        head.add(beard(look))
+    return head.add(face(look, skin)).weigh("head")

@@ -4,7 +4,10 @@ from typing import NamedTuple, Optional
 
 
 class Look(NamedTuple):
-    """Colours, of which None leaves the garment off. With `bib` the trousers are overalls."""
+    """Colours, of which None leaves the garment off, and styles from `hair` and `hats`.
+
+    With `bib` the trousers are overalls, and under a `skirt` they are stockings.
+    """
 
     skin: str
     hair: str
@@ -15,3 +18,14 @@ class Look(NamedTuple):
     scarf: Optional[str] = None
     hat: Optional[str] = None
     hat_band: str = "#8A3A2C"
+    hat_style: str = "brimmed"
+    hair_style: str = "short"
+    skirt: Optional[str] = None
+    jacket: Optional[str] = None
+    apron: Optional[str] = None
+    belt: Optional[str] = None
+    glasses: Optional[str] = None
+    moustache: bool = False
+    beard: bool = False
+    lashes: bool = False
+    stout: bool = False
