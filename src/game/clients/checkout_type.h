@@ -1,0 +1,8 @@
+// How a client pays.
+#pragma once
+
+namespace tallowin {
+
+enum class CheckoutType { Cash, Card };
+
+}  // namespace tallowin

@@ -1,0 +1,61 @@
+// Brings people into the world by day, keeps the list of those who are shopping, and sends them out again.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "game/clients/spawn_timer.h"
+#include "game/core/singleton.h"
+
+namespace tallowin {
+
+class ClientSpawner;
+class Store;
+class StoreClient;
+class WaitingClient;
+
+class ClientManager : public Singleton<ClientManager> {
+public:
+    // As soon as a client is sent out, long before it has gone.
+    Event<StoreClient&> OnClientFinished;
+
+    Ref<tallowin::ClientSpawner> ClientSpawner;
+    Ref<tallowin::ClientSpawner> CitizenSpawner;
+    SpawnTimer citizenTimer{10, 5};
+    SpawnTimer clientTimer{10, 5};
+    // Shoppers at once, and the most that one of them wants.
+    int maxClients = 4;
+    int maxBoughtProducts = 10;
+
+    // Nobody comes before this.
+    void Init();
+
+    const std::vector<Ref<StoreClient>>& ShoppingClients() const { return shoppingClients; }
+    bool HasShopingClients() const;
+    void SpeedUpSpawnNextClient();
+    void StartWaitingClientMoveToProducts(WaitingClient& waitingClient);
+
+    // These two answer whether the client is on its way.
+    bool GoToNextShelf(StoreClient& cl);
+    bool GoToCheckout(StoreClient& cl);
+    // Without a point, by one of the shoppers' own ways out.
+    void LeaveShop(StoreClient& cl, SceneObject* left = nullptr);
+
+    // For a client that is being destroyed.
+    void Forget(StoreClient& cl);
+
+    void OnFirstFrame() override;
+    void FrameTick() override;
+
+private:
+    void SpawnCitizens();
+    void SpawnClients();
+    bool TryGenerateNewClient();
+    bool TryStartClientMoveToProducts(StoreClient& client, int npcIndex);
+
+    std::vector<Ref<StoreClient>> shoppingClients;
+    Ref<Store> store;
+    bool init = false;
+};
+
+}  // namespace tallowin

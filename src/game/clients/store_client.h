@@ -1,0 +1,158 @@
+// The body and will of everyone who comes to do business. A shopper walks from shelf to shelf, fills a bag, queues,
+// pays and leaves; the other roles borrow its walk, its speech bubbles and its hand-to-hand payment.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "game/clients/checkout_type.h"
+
+namespace tallowin {
+
+class Checkout;
+class ClientModel;
+class PaymentObject;
+class ProductData;
+class ShelvesList;
+class ShopProduct;
+class WalkingClient;
+struct ActiveJobDatabox;
+
+// What the current walk leads to.
+enum class ClientDestionation { Shelf, Queue, Checkout, Exit, GymMachine, GymBandTable, StoreDoor, Vehicle };
+
+class StoreClient : public Component {
+public:
+    // The bag, the hand that takes a product, and the hand that offers cash or a card.
+    Ref<SceneObject> BoughtProductParent;
+    Ref<SceneObject> HandProductPos;
+    Ref<SceneObject> MoneyPos;
+    // Where the speech bubbles point.
+    Ref<SceneObject> InfoPos;
+    Ref<SceneObject> GymBandPos;
+    // Carries the body; it is straightened in the queue and at the counter.
+    Ref<SceneObject> Pivot;
+    Ref<WalkingClient> walkingClient;
+    Ref<ClientModel> clientModel;
+
+    // Degrees a second, when turning to a shelf.
+    float rotateSpeed = 360;
+    // How often the client looks for room in a queue before giving up, and how long it waits in between.
+    int maxTries = 10;
+    float nextTryTimeout = 2;
+    float nextTryGetGymMachineTimeout = 3;
+
+    // The checkout whose queue the client has joined.
+    Ref<Checkout> checkout;
+    // Chosen when the payment starts.
+    tallowin::CheckoutType CheckoutType = tallowin::CheckoutType::Cash;
+    bool StartedPayment = false;
+    // The workshop job that this client brought.
+    std::shared_ptr<tallowin::ActiveJobDatabox> ActiveJobDatabox;
+    // The client's look, as its spawner counts them.
+    int NpcIndex = 0;
+
+    // Where to next, and leaving: store_client.cpp.
+
+    void SetNpcIndex(int i) { NpcIndex = i; }
+    ClientDestionation CurrentDestination() const { return currentDestination; }
+    // Only walks out; ClientManager::LeaveShop also takes the client off the lists.
+    void LeaveShop(SceneObject& leave);
+
+    void OnDestroyed() override;
+
+    // At the shelves: store_client_shopping.cpp.
+
+    // These answer whether the walk has started.
+    bool GoToFirstCupboard(ShelvesList& board, int desiredProds);
+    bool GoToCupboard(ShelvesList& board);
+    // The shelf group that the client is walking to.
+    ShelvesList* NextCupboard() const;
+    const std::vector<Ref<ShopProduct>>& BoughtProducts() const { return boughtProducts; }
+    const std::vector<const ProductData*>& ProductsData() const { return pdatas; }
+
+    // In the queue: store_client_queue.cpp.
+
+    bool GoToCheckout(Checkout& ch);
+    bool MoveInQueue(SceneObject& pos);
+
+    // Paying: store_client_payment.cpp.
+
+    void StartPayment();
+    void PayByCard(SceneObject& card);
+    void PayByCash(bool isMobilePayment);
+    // Holds out cash; the IMobilePayer beside this component books it. `canInteract` has no effect.
+    void StartMobilePayment(bool canInteract, std::function<void()> onDone);
+    void OnCheckoutOccupyByWorkerChanged(bool value);
+    // The cash or card that the client holds out, if any.
+    PaymentObject* OfferedPayment() const;
+
+    // Speech bubbles: store_client_bubbles.cpp.
+
+    void ShowFailureInfo(const std::string& lab, float hideDelay);
+    void ShowInfo(const std::string& lab, float hideDelay);
+    void ShowInfo(float duration, const std::string& text);
+    void ShowToExpensiveInfo(const std::string& product);
+    void ShowThanksForJobHelpInfo(float duration);
+    void ShowOnRejectJobInfo();
+    void ShowCantHireHorseBecauseOfConditionInfo(float duration);
+    // Empty by design: whoever comes for a horse leaves without a word.
+    void ShowThanksForAcceptHorseHireOfferInfo(float /*duration*/) {}
+    void ShowOnRejectHorseHireInfo() {}
+    void ShowThanksForFueling();
+    void ShowThanksForFuelingButLowAmount();
+    void ShowThanksForFuelingButTooMuchAmount();
+    void ShowNeedFuelingHelp();
+    void ShowFuelHelpFailure();
+    void ShowFuelFailure();
+    void ShowWashingFailure();
+    void HideAllInfosInstant();
+
+private:
+    bool WalkTo(Vec3 point, ClientDestionation destination);
+    void OnDestinationReached();
+    void ScheduleNextAction(float delay);
+    Routine NextAction(float delay);
+    void OnShopLeft();
+
+    void OnShelfWalkEnded();
+    Routine HandleShelfReached();
+    void BuyProduct();
+    Routine PutInBag(Ref<ShopProduct> product);
+    void CheckShowToExpensive(const ShelvesList& group);
+    Routine LeaveEmptyHanded();
+    void ChooseAfterShelf();
+
+    void TryGoToCheckout();
+    void HandleCannotGoToCheckout();
+    void HandleCheckoutQueueReached();
+    Routine StartCheckout();
+    Routine PlaceProducts();
+
+    static tallowin::CheckoutType GetCheckoutType();
+    void HoldOut(SceneObject& item, bool isMobilePayment);
+    void BookMobilePayment();
+    void PutPaymentAway();
+
+    ClientDestionation currentDestination = ClientDestionation::Shelf;
+    Ref<ShelvesList> nextCupboard;
+    // Each shelf visit uses up one, whether or not anything is taken.
+    int productsToBuy = 1;
+    int doneWents = 0;
+    int maxWents = 10;
+    int currentTriess = 0;
+    std::vector<Ref<ShopProduct>> boughtProducts;
+    std::vector<const ProductData*> pdatas;
+
+    Ref<PaymentObject> paymentObject;
+    // The card, while it lies on the checkout.
+    Ref<SceneObject> cardObj;
+    std::function<void()> onMobilePaymentDone;
+    Ref<SceneObject> leavePoint;
+};
+
+}  // namespace tallowin
