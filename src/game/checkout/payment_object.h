@@ -1,0 +1,31 @@
+// The cash or the card in a paying client's hand. A tap takes it. Environment makes them.
+#pragma once
+
+#include "game/checkout/checkout_type.h"
+#include "game/interaction/interactable.h"
+
+namespace tallowin {
+
+class StoreClient;
+
+class PaymentObject : public Interactable {
+public:
+    CheckoutType PaymentType = CheckoutType::Cash;
+    Ref<Outline> outlineFast;
+
+    // A mobile payment goes from hand to hand, away from any checkout.
+    void Init(StoreClient& client, bool isMobilePayment);
+    // Does nothing once the payment has been taken.
+    void EnableInteraction();
+    void DisableInteraction();
+
+    void ShowOutlineImpl(bool flag) override;
+    void OnInteractionAction(InteractionSystem& system) override;
+
+private:
+    Ref<StoreClient> storeClient;
+    bool isMobilePayment = false;
+    bool taken = false;
+};
+
+}  // namespace tallowin
