@@ -28,7 +28,7 @@ def _joint(upper, lower, height, spread):
 
 def _torso_colour(look, centre):
     on_bib = centre.y < BIB_TOP and abs(centre.x) < BIB_HALF_WIDTH
-    if look.jacket and not _in_jacket_gap(centre):
+    if look.jacket and centre.y > skeleton.HIP.y and not _in_jacket_gap(centre):
         return look.jacket
     if look.apron and on_bib and centre.z > 0:
         return look.apron
@@ -124,7 +124,8 @@ def tails(look):
     if look.skirt:
         return _hanging(look.skirt, SKIRT_HEM, 0.07)
     if look.apron:
-        return _hanging(look.apron, APRON_HEM, 0.005).drop_faces(lambda at, _: at.z < 0.04)
+        apron = _hanging(look.apron, APRON_HEM, 0.005).drop_faces(lambda at, _: at.z < 0.04)
+        return apron.add(apron.copy().scale((0.99, 1, 0.99)).flip())
     if look.jacket:
         coat = _hanging(look.jacket, JACKET_HEM, 0.005)
         coat.drop_faces(lambda centre, _: _in_jacket_gap(centre))
