@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <sstream>
@@ -12,7 +13,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
-#include "platform/files.h"
 #include "playtest/scenarios.h"
 #include "playtest/stand_in_shop.h"
 
@@ -57,7 +57,8 @@ double Rounded(double value) {
 // By the kernel's record, so that loading the libraries counts too.
 double MillisecondsSinceProcessStart() {
     constexpr int kFieldsFromNameToStartTime = 20;
-    const std::string status = ReadFile("/proc/self/stat").value();
+    std::string status;
+    std::getline(std::ifstream("/proc/self/stat"), status);
     std::istringstream fields(status.substr(status.rfind(')') + 1));
     std::string startTicks;
     for (int field = 0; field < kFieldsFromNameToStartTime; ++field) fields >> startTicks;
