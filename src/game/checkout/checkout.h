@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/checkout/checkout_type.h"
+#include "game/clients/checkout_type.h"
 #include "game/core/interfaces.h"
 #include "game/interaction/interactable.h"
 

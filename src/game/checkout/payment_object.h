@@ -1,7 +1,7 @@
 // The cash or the card in a paying client's hand. A tap takes it. Environment makes them.
 #pragma once
 
-#include "game/checkout/checkout_type.h"
+#include "game/clients/checkout_type.h"
 #include "game/interaction/interactable.h"
 
 namespace tallowin {

@@ -1,8 +1,0 @@
-// The two ways in which a client pays.
-#pragma once
-
-namespace tallowin {
-
-enum class CheckoutType { Cash, Card };
-
-}  // namespace tallowin
