@@ -1,12 +1,14 @@
-// Finds the store's products, by id or licence by licence, and unlocks licences.
+// Finds the store's products, by id or licence by licence, unlocks licences, and keeps the cart.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/event.h"
 #include "game/catalogue/license_data.h"
 #include "game/catalogue/product_data.h"
+#include "game/computer/store_cart.h"
 #include "game/core/singleton.h"
 
 namespace tallowin {
@@ -33,7 +35,19 @@ public:
 
     void UnlockLicense(const ProductLicenseData& license);
 
+    // The cart: computer/product_manager_cart.cpp.
+
+    void InitCart() { cart.emplace(); }
+    // Null until the shop screen has started one.
+    const StoreCart* GetStoreCart() const { return cart ? &*cart : nullptr; }
+    void AddToCart(const GeneralProduct& product, int amount);
+    bool CanBuyCurrentCart() const;
+    // Does nothing for a cart that cannot be bought.
+    void BuyCurrentCart();
+    void ClearCurrentCart();
+
 private:
+    std::optional<StoreCart> cart;
     std::map<int, const ProductData*> productMap;
     Products productSorted;
 };

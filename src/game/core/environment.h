@@ -7,9 +7,12 @@
 
 namespace tallowin {
 
+class CardboxGeneral;
+class GeneralProduct;
 class Info3dObject;
 class ObjectSpawner;
 class Sun;
+struct BoxTemplate;
 
 class Environment : public Singleton<Environment> {
 public:
@@ -30,6 +33,20 @@ public:
 
     // A speech bubble whose tail points at `position`.
     Info3dObject& CreateInfo(Vec3 position);
+
+    // The delivery boxes: store/boxes/environment_cardboxes.cpp.
+
+    // A full one, somewhere in the delivery bay.
+    CardboxGeneral& SpawnSingleCardbox(const GeneralProduct& pd);
+    CardboxGeneral& SpawnCardbox(const BoxTemplate& boxTemplate, const GeneralProduct& pd, int units);
+    CardboxGeneral& SpawnCardbox(const BoxTemplate& boxTemplate, const GeneralProduct& pd, int units, Vec3 position);
+    // With the one in the player's hands, without those that are shrinking away.
+    std::vector<CardboxGeneral*> GetAllCardboxes() const;
+    void SaveCardboxes(bool force);
+    void LoadCardboxes();
+    void DestroyAllCardboxesAndSave();
+    // The cupboards and the boxes.
+    void SaveData(bool force);
 
     void OnFirstFrame() override;
 

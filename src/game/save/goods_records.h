@@ -23,6 +23,18 @@ struct CartEntry {
     // Boxes.
     int amount = 0;
 
+    // The operations are in computer/cart_entry.cpp.
+    CartEntry() = default;
+    CartEntry(const GeneralProduct& product, int amount);
+
+    float GetPrice() const;
+    void Increase(int n) { amount += n; }
+    // Looks the id up; `product` stays null when no catalogue has it.
+    void SetProduct();
+    // True once no time is left.
+    bool DecreaseTime(float t);
+    void SetOrderTime(float t) { remainingOrderTime = t; }
+
     void Members(auto& member) {
         member("productType", productType, save_limits::kProductType);
         member("productId", productId, save_limits::kId);
