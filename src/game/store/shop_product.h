@@ -1,0 +1,55 @@
+// One product in the world, on its way from a box to a shelf, into a shopper's bag and over the checkout.
+#pragma once
+
+#include "game/interaction/interactable.h"
+
+namespace tallowin {
+
+class Checkout;
+class Collider;
+class ProductData;
+
+class ShopProduct : public Interactable {
+public:
+    enum class Location { InCardbox, OnShelf, InClientBag, OnCheckout };
+
+    const ProductData* productData = nullptr;
+    float jumpTime = 0.5f;
+
+    // Its place on a shelf or in a box; null anywhere else.
+    SceneObject* MySpot() const { return mySpot.Get(); }
+    void SetSpot(SceneObject& spot) { mySpot = spot; }
+    Location GetLocation() const { return location; }
+    void SetLocation(Location value) { location = value; }
+    // Off until the product is placed with it.
+    tallowin::Collider& Collider() const;
+
+    // Fixes the sale price to what the store asks now.
+    void SetCurrentPrice();
+    float GetCurrentPrice() const { return currentPrice; }
+
+    void PlaceOnSpot(SceneObject& spot, Location newLocation, float jumpHeight, bool immediate, bool enableCollider);
+    // Into a shopper's bag.
+    void MoveTo(const SceneObject& target, float time, bool hideOnEnd);
+
+    void SetReadyForCheckout(Checkout& checkout, bool canBeScanned);
+    void SetCanBeScanned(bool flag);
+    void HandleScanned();
+    void TryForceScanProduct();
+    void DestroyProduct() { Object().Destroy(); }
+
+    bool CanBeInteracted(InteractionSystem& system) override;
+    const ActionData* GetDefaultAction(InteractionSystem& system) override;
+    void OnInteractionAction(InteractionSystem& system) override;
+
+    void OnFirstFrame() override;
+
+private:
+    float currentPrice = 0;
+    bool shouldHide = false;
+    Ref<Checkout> myCheckout;
+    Ref<SceneObject> mySpot;
+    Location location = Location::InCardbox;
+};
+
+}  // namespace tallowin
