@@ -56,6 +56,8 @@ FOOT_SHADE = 0.8
 FOOT_HEIGHT = 0.03
 # Low, flat things show their tops in the shop picture.
 FLAT_PITCH = 38
+# Turned any further, a round package hides the end of its label.
+LABEL_YAW = 18
 
 
 def check(product, mesh, budget):
@@ -101,7 +103,7 @@ def make(product, folder):
     elif height < max(width, depth) / 2:
         picture.render(name, pitch=FLAT_PITCH)
     else:
-        picture.render(name, yaw=22)
+        picture.render(name, yaw=30 if family is WHEELS else LABEL_YAW)
 
 
 with tempfile.TemporaryDirectory() as scratch:

@@ -58,7 +58,7 @@ def block(product, sheet):
 def gable(product, sheet):
     body = stacked(product, [(0, 1, 1), (0.76, 1, 1)], product.main_colour, lid=False)
     roof = stacked(product, [(0.76, 1, 1), (0.93, 1, 0.06), (1, 1, 0.05)], "white")
-    sheet.project(roof, SMALL, from_above, facing("y", 0.3), labels.emblem)
+    sheet.project(roof, SMALL, from_front, facing("y", 0.3), labels.emblem)
     return Mesh(_print_upright(body, sheet, top=False), roof)
 
 
@@ -128,8 +128,14 @@ def tray(product, sheet):
         name_box = (width / 2, height * 0.89, width, height * 0.16)
         labels.brand_name(canvas, product, *name_box, product.accent_colour)
 
-    body = stacked(product, [(0, 0.88, 0.82), (0.85, 0.97, 0.95)], product.main_colour, lid=False)
-    sheet.project(body, STRIP, from_front, facing("z"), labels.banner)
-    rim = stacked(product, [(0.84, 1, 1), (1, 1, 1)], product.accent_colour, chamfer=0.06)
+    def in_a_row(canvas, _product):
+        width, height = canvas.width, canvas.height
+        canvas.card(*canvas.centre, width * 0.8, height * 0.92, height * 0.3, "cream")
+        for share in (0.25, 0.5, 0.75):
+            canvas.emoji(width * share, height / 2, height * 0.92, product.emoji)
+
+    body = stacked(product, [(0, 0.9, 0.88), (0.89, 0.98, 0.97)], product.main_colour, lid=False)
+    sheet.project(body, STRIP, from_front, facing("z"), in_a_row)
+    rim = stacked(product, [(0.88, 1, 1), (1, 1, 1)], product.accent_colour, chamfer=0.06)
     sheet.project(rim, WIDE, from_above, facing("y"), under_film)
     return Mesh(body, rim)

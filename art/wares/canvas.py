@@ -15,6 +15,7 @@ from lib import palette
 
 FONT_SIZE = 128
 OUTLINE = 3.5
+BACKING_COATS = 4
 
 
 def rgb(colour):
@@ -86,6 +87,9 @@ class Canvas:
         scale = size / max(picture.get_width(), picture.get_height())
         for offset in ring_of(0, 0, OUTLINE * scale, 12):
             self._stamp(picture, x + offset[0], y + offset[1], scale, "ink")
+        # Some pictures are see-through, and would show the outline's ink.
+        for _ in range(BACKING_COATS):
+            self._stamp(picture, x, y, scale, "white")
         self._stamp(picture, x, y, scale)
 
     def word(self, x, y, width, height, text, colour):

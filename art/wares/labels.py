@@ -22,7 +22,8 @@ def pinstripes(canvas, product):
 def hills(canvas, product):
     for share, alpha in ((0.15, 0.5), (0.85, 1.0)):
         top = canvas.height * 0.68
-        canvas.disc(canvas.width * share, top + canvas.width, canvas.width, product.accent_colour, alpha)
+        radius = canvas.width
+        canvas.disc(canvas.width * share, top + radius, radius, product.accent_colour, alpha)
 
 
 def dots(canvas, product):
@@ -33,8 +34,8 @@ def dots(canvas, product):
 
 
 def belt(canvas, product):
-    canvas.band(0.48, 0.72, product.accent_colour)
-    for top in (0.42, 0.75):
+    canvas.band(0.52, 0.68, product.accent_colour)
+    for top in (0.46, 0.71):
         canvas.band(top, top + 0.03, product.accent_colour)
 
 
@@ -105,7 +106,7 @@ def upright(top=0.0, bottom=1.0, breadth=0.9):
         ribbon = min(0.2 * (bottom - top), 0.24 * canvas.width / canvas.height)
         canvas.band(top, top + ribbon, product.accent_colour)
         middle, height = canvas.width / 2, canvas.height
-        name_box = (canvas.width * breadth * 0.92, ribbon * height * 0.72)
+        name_box = (canvas.width * breadth * 0.86, ribbon * height * 0.72)
         name_y = (top + ribbon / 2) * height
         brand_name(canvas, product, middle, name_y, *name_box, product.accent_colour)
         size = min(canvas.width * breadth, (bottom - top - ribbon) * height * 0.96)

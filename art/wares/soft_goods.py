@@ -27,9 +27,9 @@ def _sealed(design, product, seams):
 
 
 def sack(product, sheet):
-    rows = [(0, 0.9, 0.76), (0.16, 1, 1), (0.68, 0.97, 0.94), (0.92, 0.9, 0.12), (1, 1, 0.05)]
+    rows = [(0, 0.88, 0.76), (0.18, 1, 1), (0.74, 0.94, 0.94), (1, 1, 0.04)]
     body = pillow(product, rows, product.main_colour)
-    design = _sealed(labels.upright(0.2, 0.94, 0.8), product, [(-1, 0.07)])
+    design = _sealed(labels.upright(0.2, 0.94, 0.76), product, [(-1, 0.07)])
     sheet.project(body, LARGE, from_front, walls(), design)
     return body
 
@@ -52,7 +52,7 @@ def paper_bag(product, sheet):
     rows = [(0, 0.96, 0.94), (0.72, 1, 1), (0.9, 0.96, 0.14)]
     body = stacked(product, rows, product.main_colour, lid=False)
     sheet.project(body, LARGE, from_front, walls(product.size[1] * 0.72), labels.upright())
-    sheet.project(body, MEDIUM, from_above, facing("y", 0.3), labels.emblem)
+    sheet.project(body, MEDIUM, from_front, facing("y", 0.3), labels.emblem)
     return body.add(stacked(product, [(0.89, 1, 0.2), (1, 1, 0.1)], product.accent_colour))
 
 

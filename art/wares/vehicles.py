@@ -31,7 +31,8 @@ def _wheel(x, z, radius, width, rim, lugs=0, sides=12):
     profile = [(-half, tyre * 0.78), (-half * 0.55, tyre), (half * 0.55, tyre), (half, tyre * 0.78)]
     wheel = shapes.lathe((0, 0, 0), profile, RUBBER, sides)
     hub = [(half, radius * 0.56), (half + 0.012, radius * 0.3), (half + 0.04, 0)]
-    cap = shapes.lathe((0, 0, 0), hub, lambda _, at: rim if at.y < half + 0.01 else "steel", 10, False, caps=(False, False))
+    cap = shapes.lathe((0, 0, 0), hub, rim, smooth=False, caps=(False, False))
+    cap.paint(lambda _point, centre: rim if centre.y < half + 0.01 else "steel")
     wheel.add(cap.place((0, 0.002, 0)))
     if x == 0:
         wheel.add(cap.copy().scale((1, -1, 1)))
@@ -53,7 +54,7 @@ def _mudguard(centre, radius, width, arc, colour, steps=4):
 
 
 def _headlamp(at, radius):
-    shell = shapes.lathe(at, [(-radius, radius * 0.5), (0, radius)], "steel", 8, turn=ALONG_Z, caps=(True, True))
+    shell = shapes.lathe(at, [(-radius, radius * 0.5), (0, radius)], "steel", 8, turn=ALONG_Z)
     lens = [(0.001, radius * 0.82), (radius * 0.3, 0)]
     return shell.add(shapes.lathe(at, lens, LAMP, 8, turn=ALONG_Z, caps=(False, False)))
 
@@ -74,6 +75,10 @@ def _badges(sheet, radius, *placements):
     disc = shapes.disc((0, 0, 0), radius, "cream", sides=12)
     sheet.project(disc, LARGE, from_front, facing("z"), design)
     return Mesh(*(disc.copy().place(at, turn) for at, turn in placements))
+
+
+def _flanks(x, y, z):
+    return ((x, y, z), 90), ((-x, y, z), -90)
 
 
 def scooter(product, sheet):
@@ -120,7 +125,7 @@ def scooter(product, sheet):
             _tube([(0.08, 0.2, -0.12), (0.18, 0.015, -0.08)], 0.014, "iron", (0, 0, 1)),
             shapes.ball((0.16, 0.55, 0.44), (0.035, 0.025, 0.025), "orange", sides=6, bands=3),
         ),
-        _badges(sheet, 0.085, ((0, 0.67, 0.458), (-7, 0, 0)), ((0.255, 0.46, -0.45), 90), ((-0.255, 0.46, -0.45), -90)),
+        _badges(sheet, 0.085, ((0, 0.67, 0.458), (-7, 0, 0)), *_flanks(0.255, 0.46, -0.45)),
     )
 
 
@@ -148,7 +153,7 @@ def quad(product, sheet):
         _badges(sheet, 0.1, ((0, 0.954, 0.368), (-14, 0, 0))),
     )
     for z in (-0.52, 0.52):
-        wheel = _wheel(0.41, z, 0.29, 0.24, "gold", lugs=8, sides=8)
+        wheel = _wheel(0.41, z, 0.29, 0.24, "gold", lugs=10, sides=10)
         mesh.add(_pair(wheel, _mudguard((0.4, 0.29, z), 0.41, 0.3, (-65, 55), paint, steps=3)))
     return mesh
 
@@ -162,7 +167,6 @@ def tractor(product, sheet):
         box((0, 0.37, 0.05), (0.44, 0.2, 1.75), "charcoal"),
         box((0, 0.7, 0.53), (0.56, 0.46, 0.86), paint, bevel=0.09),
         box((0, 0.68, 0.95), (0.38, 0.34, 0.05), trim, bevel=0.02),
-        *(box((x, 0.68, 0.977), (0.035, 0.26, 0.01), "charcoal", omit=("-z",)) for x in (-0.12, -0.04, 0.04, 0.12)),
         box((0, 0.78, 0.53), (0.57, 0.05, 0.66), trim),
         box((0, 0.38, 0.98), (0.62, 0.11, 0.1), "steel", bevel=0.03),
         box((0, 0.58, -0.55), (0.56, 0.3, 0.66), paint, bevel=0.04),
@@ -177,8 +181,9 @@ def tractor(product, sheet):
             _wheel(0.43, -0.56, 0.42, 0.25, trim, lugs=12),
             _wheel(0.38, 0.66, 0.24, 0.17, trim),
             _mudguard((0.42, 0.42, -0.56), 0.52, 0.3, (-65, 65), paint),
+            *(shapes.panel((x, 0.68, 0.978), (0.035, 0.26), "charcoal") for x in (0.04, 0.12)),
             _headlamp((0.31, 0.8, 0.95), 0.075),
             box((0.15, 0.24, 0.66), (0.3, 0.07, 0.07), "charcoal"),
         ),
-        _badges(sheet, 0.125, ((0.288, 0.7, 0.4), 90), ((-0.288, 0.7, 0.4), -90)),
+        _badges(sheet, 0.125, *_flanks(0.288, 0.7, 0.4)),
     )

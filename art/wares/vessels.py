@@ -12,11 +12,6 @@ def _label(body, product, sheet, up_to, design):
     return body
 
 
-def _topped(product, height, colour):
-    """Paints in the main colour up to a share of the height, and in `colour` above it."""
-    return lambda _point, centre: product.main_colour if centre.y < height else colour
-
-
 def can(product, sheet):
     def wrapper(canvas, _product):
         labels.upright(0.07, 0.95, 0.86)(canvas, product)
@@ -29,13 +24,11 @@ def can(product, sheet):
 
 
 def jar(product, sheet):
-    check = product.main_colour
-
     def gingham(canvas, _product):
         canvas.fill("white")
         for step in range(0, 7, 2):
-            canvas.stripe(step / 7, (step + 1) / 7, check, 0.55)
-            canvas.band(step / 7, (step + 1) / 7, check, 0.55)
+            canvas.stripe(step / 7, (step + 1) / 7, product.main_colour, 0.55)
+            canvas.band(step / 7, (step + 1) / 7, product.main_colour, 0.55)
 
     def contents(canvas, _product):
         labels.badge(canvas, product, *canvas.centre, canvas.shorter * 0.9)
@@ -49,7 +42,10 @@ def jar(product, sheet):
 
 def _bottle(product, sheet, profile):
     """The first band of the profile carries the label, and the last is the cap."""
-    colour = _topped(product, profile[-2][0], product.accent_colour)
+
+    def colour(_point, centre):
+        return product.main_colour if centre.y < profile[-2][0] else product.accent_colour
+
     body = turned(product, profile, colour, sides=6)
     return _label(body, product, sheet, profile[1][0], labels.upright(0.08, 0.95, 0.94))
 

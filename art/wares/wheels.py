@@ -47,10 +47,11 @@ def _lugs(canvas, _product):
 def _sidewall(canvas, product):
     size = canvas.shorter
     canvas.fill(TREAD)
-    for notch in zip(ring_of(*canvas.centre, size * 0.52, 32), ring_of(*canvas.centre, size * 0.46, 32)):
+    outer, inner = (ring_of(*canvas.centre, size * radius, 32) for radius in (0.52, 0.46))
+    for notch in zip(outer, inner):
         canvas.line(notch, size * 0.025, GROOVE)
-    rings = ((0.43, product.main_colour), (0.375, product.accent_colour), (0.335, product.main_colour))
-    for radius, colour in rings:
+    rubber, stripe = product.main_colour, product.accent_colour
+    for radius, colour in ((0.43, rubber), (0.375, stripe), (0.335, rubber)):
         canvas.disc(*canvas.centre, size * radius, colour)
     canvas.disc(*canvas.centre, size * 0.27, "cream")
     canvas.emoji(*canvas.centre, size * 0.38, product.emoji)
