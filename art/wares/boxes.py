@@ -17,10 +17,10 @@ def _print_upright(body, sheet, top=True):
     return body
 
 
-def _print_flat(body, sheet, top=labels.banner, front=labels.banner):
-    sheet.project(body, STRIP, from_front, facing("z", 0.5), front)
+def _print_flat(body, sheet):
+    sheet.project(body, STRIP, from_front, facing("z", 0.5), labels.in_a_row)
     sheet.project(body, STUB, from_side, facing("x"), labels.emblem)
-    sheet.project(body, WIDE, from_above, facing("y", 0.9), top)
+    sheet.project(body, WIDE, from_above, facing("y", 0.9), labels.banner)
     return body
 
 
@@ -128,14 +128,8 @@ def tray(product, sheet):
         name_box = (width / 2, height * 0.89, width, height * 0.16)
         labels.brand_name(canvas, product, *name_box, product.accent_colour)
 
-    def in_a_row(canvas, _product):
-        width, height = canvas.width, canvas.height
-        canvas.card(*canvas.centre, width * 0.8, height * 0.92, height * 0.3, "cream")
-        for share in (0.25, 0.5, 0.75):
-            canvas.emoji(width * share, height / 2, height * 0.92, product.emoji)
-
     body = stacked(product, [(0, 0.9, 0.88), (0.89, 0.98, 0.97)], product.main_colour, lid=False)
-    sheet.project(body, STRIP, from_front, facing("z"), in_a_row)
+    sheet.project(body, STRIP, from_front, facing("z"), labels.in_a_row)
     rim = stacked(product, [(0.88, 1, 1), (1, 1, 1)], product.accent_colour, chamfer=0.06)
     sheet.project(rim, WIDE, from_above, facing("y"), under_film)
     return Mesh(body, rim)

@@ -106,7 +106,7 @@ def upright(top=0.0, bottom=1.0, breadth=0.9):
         ribbon = min(0.2 * (bottom - top), 0.24 * canvas.width / canvas.height)
         canvas.band(top, top + ribbon, product.accent_colour)
         middle, height = canvas.width / 2, canvas.height
-        name_box = (canvas.width * breadth * 0.86, ribbon * height * 0.72)
+        name_box = (canvas.width * breadth * 0.8, ribbon * height * 0.72)
         name_y = (top + ribbon / 2) * height
         brand_name(canvas, product, middle, name_y, *name_box, product.accent_colour)
         size = min(canvas.width * breadth, (bottom - top - ribbon) * height * 0.96)
@@ -125,6 +125,14 @@ def banner(canvas, product):
     canvas.card(x, middle, width, width * 0.3, width * 0.08, product.accent_colour)
     brand_name(canvas, product, x, middle, width * 0.88, width * 0.22, product.accent_colour)
     badge(canvas, product, start - size / 2, middle, size)
+
+
+def in_a_row(canvas, product):
+    """For the low front of a flat pack, where one picture would be lost."""
+    width, height = canvas.width, canvas.height
+    canvas.card(*canvas.centre, width * 0.82, height * 0.88, height * 0.3, "cream")
+    for share in (0.25, 0.5, 0.75):
+        canvas.emoji(width * share, height / 2, min(height * 0.84, width * 0.23), product.emoji)
 
 
 def emblem(canvas, product):

@@ -88,7 +88,8 @@ def loaf(product, sheet):
         shapes.bridge(body, back, front, smooth=True)
     body.add_face(rings[0][::-1])
     body.add_face(rings[-1])
-    body.paint(product.main_colour).scale(product.size).drop_faces(lambda _, normal: normal.y < -0.9)
+    body.paint(product.main_colour).scale(product.size)
+    body.drop_faces(lambda _centre, normal: normal.y < -0.9)
     sheet.project(body, LARGE, from_above, lambda _centre, normal: abs(normal.z) < 0.9, crust)
     sheet.project(body, MEDIUM, from_front, facing("z", 0.9), heel)
     return body

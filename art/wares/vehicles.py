@@ -27,7 +27,7 @@ def _tube(path, radius, colour, across=(1, 0, 0)):
 def _wheel(x, z, radius, width, rim, lugs=0, sides=12):
     """Stands on the ground. A wheel off the centre line is dressed on its outer side only."""
     half = width / 2
-    tyre = radius * (0.93 if lugs else 1)
+    tyre = radius * (0.95 if lugs else 1)
     profile = [(-half, tyre * 0.78), (-half * 0.55, tyre), (half * 0.55, tyre), (half, tyre * 0.78)]
     wheel = shapes.lathe((0, 0, 0), profile, RUBBER, sides)
     hub = [(half, radius * 0.56), (half + 0.012, radius * 0.3), (half + 0.04, 0)]
@@ -37,8 +37,8 @@ def _wheel(x, z, radius, width, rim, lugs=0, sides=12):
     if x == 0:
         wheel.add(cap.copy().scale((1, -1, 1)))
     for step in range(lugs):
-        centre = (0, half * 0.3 * (-1) ** step, radius * 0.91)
-        lug = box(centre, (radius * 0.24, width * 0.62, radius * 0.17), "charcoal", omit=("-z",))
+        centre = (0, half * 0.25 * (-1) ** step, radius * 0.83)
+        lug = box(centre, (radius * 0.26, width * 0.6, radius * 0.28), "charcoal", omit=("-z",))
         wheel.add(lug.place(turn=360 * step / lugs))
     wheel.place(turn=(0, 0, -90))
     return wheel.place((x, -min(point.y for point in wheel.points), z))

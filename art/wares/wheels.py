@@ -1,7 +1,5 @@
 """Tyres and wheels, standing with their axle along Z. Each is `build(product, sheet)`."""
 
-from math import atan2, pi
-
 from lib import shapes
 
 from . import labels
@@ -62,21 +60,15 @@ def _sticker(canvas, product):
     labels.badge(canvas, product, *canvas.centre, canvas.shorter * 1.08)
 
 
-def _tyre(product, sheet, tread, lug_depth=0.0):
+def _tyre(product, sheet, tread):
     """A paper disc sunk into the hole carries the picture, and so do stickers on the tread."""
-
-    def notch(point):
-        step = round(atan2(point.x, point.y) / pi * TYRE_SIDES / 2 - 0.5)
-        is_sunk = point.xy.length > 0.45 and (step + (point.z > 0)) % 2
-        return (*(point.xy * (1 - lug_depth * is_sunk)), point.z)
-
     profile = [(-0.5, 0.31), (-0.42, 0.5), (0.42, 0.5), (0.5, 0.31)]
     body = _spun(profile, product.main_colour, TYRE_SIDES, caps=(False, False))
     # The bead and the disc behind it are one shallow cone, to stay within the budget.
     for side in (-1, 1):
         cone = [(0.5 * side, 0.31), (0.25 * side, 0)]
         body.add(_spun(cone[::side], product.main_colour, TYRE_SIDES, caps=(False, False)))
-    _stand(body.warp(notch), product)
+    _stand(body, product)
 
     def is_tread(centre, _normal):
         return abs(centre.z) < 0.001
@@ -86,8 +78,7 @@ def _tyre(product, sheet, tread, lug_depth=0.0):
 
     sheet.project(body, SQUARE, from_front, lambda *face: not is_tread(*face), _sidewall)
     sheet.repeat(body, TILE, is_tread, tread)
-    if not lug_depth:
-        sheet.repeat(body, STICKER, is_stickered, _sticker, upright=True)
+    sheet.repeat(body, STICKER, is_stickered, _sticker, upright=True)
     return body
 
 
@@ -100,7 +91,7 @@ def winter_tyre(product, sheet):
 
 
 def tractor_tyre(product, sheet):
-    return _tyre(product, sheet, _lugs, lug_depth=0.07)
+    return _tyre(product, sheet, _lugs)
 
 
 def _pressed_face(canvas, product):
