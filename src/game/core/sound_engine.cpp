@@ -1,5 +1,7 @@
 #include "game/core/sound_engine.h"
 
+#include "engine/scene/time.h"
+
 namespace tallowin {
 namespace {
 
@@ -18,6 +20,7 @@ void SoundEngine::OnCreated() {
 
 void SoundEngine::PlayClip(ClipType type, int ind) {
     if (!playingSound) return;
+    if (type != ClipType::WALK) lastEffectFrame = Time::Frame();
     if (ind == kNextClip) {
         GetBank(type).play();
     } else {
@@ -28,6 +31,10 @@ void SoundEngine::PlayClip(ClipType type, int ind) {
 void SoundEngine::PlayWalkEffect() {
     PlayClip(ClipType::WALK, step);
     step = (step + 1) % kFootstepClips;
+}
+
+bool SoundEngine::PlayedEffectThisFrame() const {
+    return lastEffectFrame == Time::Frame();
 }
 
 void SoundEngine::PlayMusic(MusicType type) {

@@ -1,6 +1,7 @@
 // Plays the game's music and effects through the banks below it, as far as the player's two switches allow.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void PlayGameEffect(GameplayEffect ef) { PlayClip(ClipType::GAMEPLAY, static_cast<int>(ef)); }
     // Left foot and right foot in turn.
     void PlayWalkEffect();
+    // Footsteps aside.
+    bool PlayedEffectThisFrame() const;
     void StopClip(ClipType type) { GetBank(type).stop(); }
 
     void SetSound(bool flag) { playingSound = flag; }
@@ -51,6 +54,7 @@ private:
     bool playingSound = true;
     bool playingMusic = true;
     int step = 0;
+    std::int64_t lastEffectFrame = -1;
 };
 
 }  // namespace tallowin

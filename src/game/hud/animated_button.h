@@ -32,13 +32,13 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
+    bool Covers(Vec2 screenPoint);
     void Rest();
 
     Ref<ScrollView> _objectScrollRect;
     bool _wasClicked = false;
     bool _isDragging = false;
     Vec3 _baseButtonScale{1};
-    Tween pressMotion;
 };
 
 }  // namespace tallowin

@@ -7,12 +7,14 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/catalogue/action_data.h"
+#include "game/gas_station/help_types.h"
 
 namespace tallowin {
 
 class BaseUIScreen;
 class Label;
 class View;
+struct CartEntry;
 
 class MainUIManager : public Component {
 public:
@@ -23,6 +25,8 @@ public:
         Ref<SceneObject> baseScreens;
         Ref<SceneObject> overlays;
         Ref<SceneObject> messages;
+        // Covers even the message lines: the settings, a question, the curtain between two days.
+        Ref<SceneObject> menus;
         Ref<SceneObject> fade;
     };
 
@@ -75,6 +79,10 @@ public:
     void ShowTutorialMessage(const std::string& title, const std::string& text);
     void PunchTutorial();
     void HideTutorial();
+    void ShowClientNeedHelpInfo(HelpTypes helpType);
+
+    // With the first order in line, or null.
+    void UpdateNextDelivery(const CartEntry* entry);
     void ShowDeliveryReady();
 
     void UpdateDollars(float value);

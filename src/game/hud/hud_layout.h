@@ -1,0 +1,44 @@
+// Where everything on the HUD goes, so that nothing overlaps from 4:3 up even when all of it shows at once:
+//
+//     calendar  level                 dollars  gems  settings
+//     tutorial          notices               delivery
+//     quest                                   actions
+//     stick             end day                  stick
+//                       hint line
+//
+// Lengths are canvas units, measured from the safe area's edges; shares are of its width.
+#pragma once
+
+namespace tallowin {
+
+namespace hud_layout {
+
+inline constexpr float kGap = 10;
+// Of the calendar and the store level.
+inline constexpr float kStatusHeight = 72;
+// Below the settings button and the lines under the counters.
+inline constexpr float kBelowTopBar = 104;
+// Above the sticks at rest.
+inline constexpr float kAboveSticks = 224;
+
+inline constexpr float kLeftColumnShare = 0.32f;
+inline constexpr float kLeftColumnMaxWidth = 400;
+inline constexpr float kTutorialTop = kStatusHeight + kGap;
+inline constexpr float kTutorialMaxHeight = 204;
+// While the tutorial is shown; afterwards the quest moves up into its place.
+inline constexpr float kQuestTop = kTutorialTop + kTutorialMaxHeight + kGap;
+inline constexpr float kQuestMaxHeight = 152;
+
+inline constexpr float kNoticesShare = 0.32f;
+inline constexpr float kNoticeMaxHeight = 72;
+
+// The right column is two buttons wide.
+inline constexpr float kRightButtonWidth = 144;
+
+inline constexpr float kHintShare = 0.5f;
+inline constexpr float kHintMaxWidth = 700;
+inline constexpr float kHintMaxHeight = 112;
+
+}  // namespace hud_layout
+
+}  // namespace tallowin

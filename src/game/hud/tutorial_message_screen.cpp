@@ -1,0 +1,54 @@
+#include "game/hud/tutorial_message_screen.h"
+
+#include "game/core/sound_engine.h"
+#include "game/hud/hud_layout.h"
+#include "game/hud/hud_parts.h"
+#include "platform/log.h"
+
+namespace tallowin {
+namespace {
+
+constexpr float kPunch = 0.1f;
+constexpr float kPunchTime = 0.7f;
+constexpr float kBorderWidth = 4;
+constexpr float kLineGap = 2;
+
+}  // namespace
+
+void TutorialMessageScreen::ShowMessage(const std::string& title, const std::string& content) {
+    if (!tutorialVisible) {
+        SoundEngine::Instance().PlayUIClip(UIClipType::NOTIFICATION);
+        Log::Info("Shiowing tutorial message");
+        Show();
+        tutorialVisible = true;
+    }
+    TutorialTitle->SetText(title);
+    TutorialContent->SetText(content);
+}
+
+void TutorialMessageScreen::Punch() {
+    PunchPanel(*Content, kPunch, kPunchTime);
+}
+
+void TutorialMessageScreen::Hide() {
+    Log::Info("Hiding tutorial message");
+    BaseUIScreen::Hide();
+}
+
+TutorialMessageScreen& BuildTutorialMessageScreen(UiParent safeArea) {
+    View& view = AddLeftPanel(safeArea, "tutorial_message", hud_layout::kTutorialTop, hud_layout::kTutorialMaxHeight);
+    auto& screen = view.Object().Add<TutorialMessageScreen>();
+
+    Panel& plate = AddHudPlate(view).FillWidth().Column(kLineGap).Stretch();
+    plate.borderWidth = kBorderWidth;
+    plate.borderColor = Theme::kGold;
+    screen.Content = plate.Object();
+
+    Widget& header = AddRow(plate).Gap(hud_layout::kGap);
+    AddEmoji(header, "💡", Theme::kBodySize);
+    screen.TutorialTitle = AddBody(header).Tint(Theme::kGreen).OneLine().FillWidth();
+    screen.TutorialContent = AddLabel(plate, {}, Theme::kSmallSize, Theme::kInk);
+    return screen;
+}
+
+}  // namespace tallowin

@@ -1,0 +1,28 @@
+// The panel that says what the tutorial wants done next.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/builders.h"
+#include "game/hud/base_ui_screen.h"
+
+namespace tallowin {
+
+class TutorialMessageScreen : public BaseUIScreen {
+public:
+    Ref<Label> TutorialTitle;
+    Ref<Label> TutorialContent;
+    Ref<SceneObject> Content;
+
+    // Only the first call brings the panel in; later ones change its texts.
+    void ShowMessage(const std::string& title, const std::string& content);
+    void Punch();
+    void Hide() override;
+
+private:
+    bool tutorialVisible = false;
+};
+
+TutorialMessageScreen& BuildTutorialMessageScreen(UiParent safeArea);
+
+}  // namespace tallowin
