@@ -44,7 +44,8 @@ TEST_F(LaunchTest, ABadStartEndsInOneClearLine) {
         {"XDG_RUNTIME_DIR=. ./tallowin --data-dir data", "display"},
         {"./playtest monkey --language tlh", "tlh"},
         {"./playtest waltz", "waltz"},
-        {"MESA_GLES_VERSION_OVERRIDE=2.0 ./playtest gallery", "OpenGL ES 3"},
+        // The driver keeps some memory after refusing a context, which is not ours to report.
+        {"ASAN_OPTIONS=detect_leaks=0 MESA_GLES_VERSION_OVERRIDE=2.0 ./playtest gallery", "OpenGL ES 3"},
     };
     for (const auto& [command, complaint] : cases) ExpectOneLineAndFailure(command, complaint);
 }
