@@ -4,6 +4,8 @@
 set -euo pipefail
 
 work=$(mktemp -d)
+# Past the welcome, so that the game starts with the player free to move.
+"$(dirname "$1")/playtest" first-run --data-dir "$work/data" >/dev/null
 "$1" --data-dir "$work/data" --window 1280x720 --seed 1 &
 game=$!
 trap 'kill -9 $game 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -30,7 +30,7 @@ Label& AddFigure(UiParent card) {
     return AddLabel(plate, {}, kFigureSize, Theme::kGreen).AlignText(TextAlign::Centre);
 }
 
-void BuildAgePopup(SceneObject& canvas) {
+AgePopup& BuildAgePopup(SceneObject& canvas) {
     View& view = AddModal(canvas, "age_popup");
     auto& popup = view.Object().Add<AgePopup>();
     popup.view = view;
@@ -47,6 +47,7 @@ void BuildAgePopup(SceneObject& canvas) {
 
     AddCaption(card, "AGE_REASON").AlignText(TextAlign::Centre);
     popup.confirmAgeButton = AddConfirmButton(AddRow(card), "age_confirm", "AGE_CONFIRM").Width(kConfirmWidth);
+    return popup;
 }
 
 }  // namespace
@@ -54,10 +55,11 @@ void BuildAgePopup(SceneObject& canvas) {
 KAV_Usercentrics_Manager& BuildConsent(SceneObject& parent) {
     SceneObject& object = parent.AddChild("consent");
     SceneObject& canvas = AddCanvas("consent_canvas", kSortingOrder);
-    canvas.SetParent(object, Keep::Local);
     BuildBuiltInConsent(object, canvas);
-    BuildAgePopup(canvas);
-    return object.Add<KAV_Usercentrics_Manager>();
+    AgePopup& agePopup = BuildAgePopup(canvas);
+    auto& manager = object.Add<KAV_Usercentrics_Manager>();
+    manager.ageDeclarationPopup = agePopup;
+    return manager;
 }
 
 }  // namespace tallowin

@@ -1,18 +1,32 @@
-// The fixture for whole flows: the shipped game, played by the robot.
+// The fixtures for whole flows: the shipped game, played by the robot.
 #pragma once
 
+#include "playtest/first_run.h"
 #include "playtest/robot.h"
 #include "support/engine_test.h"
 
 namespace tallowin {
 
-class GameTest : public testing::Test {
+// A new game that has run its first frame.
+class NewGameTest : public testing::Test {
 protected:
-    ~GameTest() override { EXPECT_EQ(session.Errors(), 0); }
+    ~NewGameTest() override { EXPECT_EQ(session.Errors(), 0); }
+
+    // Quits, and plays on from the save.
+    void Restart(double secondsAway = 0) {
+        session.Restart(secondsAway);
+        GetIntoGame(robot);
+    }
 
     TempFolder dataFolder;
     Session session{{.dataFolder = dataFolder.Path()}};
     Robot robot{session};
+};
+
+// A new game with the player in it, free to walk.
+class GameTest : public NewGameTest {
+protected:
+    GameTest() { GetIntoGame(robot); }
 };
 
 }  // namespace tallowin

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
+#include "playtest/first_run.h"
 #include "playtest/scenarios.h"
 #include "playtest/stand_in_shop.h"
 
@@ -125,9 +126,11 @@ double TimeRebuildAfterMoving(SceneObject& cupboard) {
 
 void PlayBench(Session& session, Json& report) {
     const std::vector<Ref<SceneObject>> cupboards = BuildStandInShop();
-    session.Step();
+    WaitForBringUp(session);
     session.Draw();
     report["start_ms"] = std::round(MillisecondsSinceProcessStart());
+    Robot robot(session);
+    GetIntoGame(robot);
 
     const std::vector<double> steps = TimeSteps(session);
     report["step_ms"] = Rounded(Mean(steps));
@@ -142,6 +145,7 @@ void PlayBench(Session& session, Json& report) {
     report["rss_mb"] = std::round(PeakMegabytes());
 
     session.Restart();
+    GetIntoGame(robot);
     report["step_ms_new_shop"] = Rounded(Mean(TimeSteps(session)));
     report["frame_ms_new_shop"] = Rounded(TimeFrames(session).frameMs);
 }

@@ -4,6 +4,7 @@
 #include <CLI/Formatter.hpp>
 #include <nlohmann/json.hpp>
 
+#include "playtest/first_run.h"
 #include "playtest/scenarios.h"
 #include "playtest/temp_folder.h"
 
@@ -12,17 +13,25 @@ namespace {
 
 int Playtest(int argc, char** argv) {
     std::filesystem::path shotFolder = "shots";
+    std::string only;
     double minutes = 5;
     const std::map<std::string, std::function<void(Session&, Json&)>> scenarios{
         {"bench", PlayBench},
-        {"gallery", [&](Session& session, Json& report) { PlayGallery(session, shotFolder, report); }},
+        {"first-run",
+         [](Session& session, Json&) {
+             Robot robot(session);
+             GetIntoGame(robot);
+         }},
+        {"gallery", [&](Session& session, Json& report) { PlayGallery(session, shotFolder, only, report); }},
         {"monkey", [&](Session& session, Json& report) { PlayMonkey(session, minutes, report); }},
+        {"resume", [](Session& session, Json&) { WaitForBringUp(session); }},
     };
 
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");
     std::string scenario;
     app.add_option("scenario", scenario, "What to play")->required()->check(CLI::IsMember(scenarios));
     app.add_option("--shots", shotFolder, "Where pictures go (shots)")->type_name("DIR");
+    app.add_option("--only", only, "The one feature to take pictures of")->check(CLI::IsMember(GalleryFeatures()));
     app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
     std::optional<LaunchOptions> options = ParseCommandLine(app, argc, argv);
     if (!options) return EXIT_SUCCESS;
@@ -40,7 +49,7 @@ int Playtest(int argc, char** argv) {
         fmt::print(stderr, "playtest: {}\n", stuck.what());
         report["stuck"] = stuck.what();
     }
-    session.Quit();
+    QuitAndReport(session, report);
 
     const bool ok = finished && session.Errors() == 0;
     report["errors"] = session.Errors();

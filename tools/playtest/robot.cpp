@@ -13,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "game/player/controller_rotation_area_ui.h"
 #include "game/player/player_input_system.h"
+#include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 
 namespace tallowin {
@@ -37,9 +38,7 @@ constexpr float kFastestTurn = 10;
 constexpr float kFirstStroke = 0.025f;
 
 PlayerObject& Player() {
-    static Ref<PlayerObject> player;
-    if (!player) player = Scene::Get().Find<PlayerObject>();
-    return *player;
+    return *PlayerManager::Instance()._playerObject;
 }
 
 template <class T>
@@ -245,6 +244,12 @@ void Robot::Drag(Vec2 from, Vec2 to, double seconds) {
     }
     finger.Lift();
     session.Wait(kTapTime);
+}
+
+void Robot::Strike(Key key) {
+    session.Send(KeyEvent{key, true});
+    session.Send(KeyEvent{key, false});
+    session.Step();
 }
 
 void Robot::Press(std::string_view name) {

@@ -17,6 +17,8 @@ class Robot {
 public:
     explicit Robot(Session& session) : session(session) {}
 
+    Session& GetSession() const { return session; }
+
     static Vec3 Position();
     static SceneObject& Place(std::string_view name);
     // Where each control that can be operated right now would be tapped.
@@ -38,6 +40,7 @@ public:
     // Waits until a widget of that name can be tapped, and taps it.
     void Press(std::string_view name);
     void Press(Widget& widget);
+    void Strike(Key key);
 
 private:
     static constexpr double kTapTime = 0.05;

@@ -9,12 +9,16 @@
 
 namespace tallowin {
 
-// A picture of every screen and place.
-void PlayGallery(Session& session, const std::filesystem::path& shotFolder, Json& report);
+// A picture of every screen and place, or only those of one of the features.
+void PlayGallery(Session& session, const std::filesystem::path& shotFolder, std::string_view only, Json& report);
+std::vector<std::string> GalleryFeatures();
 // Random input, losses of focus and restarts.
 void PlayMonkey(Session& session, double minutes, Json& report);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
+
+// How every scenario ends: quits as a player would, and adds the saved progress to the report.
+void QuitAndReport(Session& session, Json& report);
 
 // Where everything in the scene stands, as a number that tells two runs apart.
 std::string HashScene();

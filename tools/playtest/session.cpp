@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/renderer.h"
+#include "platform/fatal_error.h"
 #include "platform/files.h"
 
 namespace tallowin {
@@ -55,6 +56,22 @@ void Session::Quit() {
 void Session::Restart(double secondsAway) {
     Quit();
     clock.Advance(secondsAway);
+    Start();
+}
+
+void Session::RestartInCountry(std::string_view countryCode) {
+    const std::filesystem::path file = DataFolder() / "settings.json";
+    if (!WriteFileAtomically(file, fmt::format(R"({{"country": "{}"}})", countryCode))) {
+        throw FatalError("cannot write {}", file.string());
+    }
+    Restart();
+}
+
+void Session::StartScratchGame() {
+    Quit();
+    options.dataFolder = scratch.emplace().Path();
+    // It plays the same whatever was played before it.
+    starts = 0;
     Start();
 }
 

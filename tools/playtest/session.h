@@ -10,6 +10,7 @@
 #include "game/world/application.h"
 #include "game/world/launch.h"
 #include "platform/offscreen_context.h"
+#include "playtest/temp_folder.h"
 
 namespace tallowin {
 
@@ -44,6 +45,10 @@ public:
     void Quit();
     // Quits if need be, lets the wall clock run, and starts again on the same data folder.
     void Restart(double secondsAway = 0);
+    // Restarts with a settings.json in the data folder that names this country, and nothing else.
+    void RestartInCountry(std::string_view countryCode);
+    // Quits, and starts a new game in a data folder that is not kept.
+    void StartScratchGame();
     void Resize(IVec2 size);
 
     // Draws the present frame and waits until the picture is complete.
@@ -55,6 +60,7 @@ private:
     void NeedContext();
 
     LaunchOptions options;
+    std::optional<TempFolder> scratch;
     ManualClock clock;
     QueuedEvents events;
     // Before the game, which frees its textures as it ends.

@@ -21,6 +21,7 @@ public:
     // For furniture that is being placed: where it may stand, and where it may not.
     MaterialPtr PlacingFurnitureMaterial;
     MaterialPtr PlacingFailFurnitureMaterial;
+    std::shared_ptr<Texture> bubbleSkin;
 
     Ref<Sun> MainLight;
     float dayLightTemp = 5000;

@@ -93,8 +93,7 @@ public:
     void UpdatePremium();
     bool BasicTutorialCompleted() const;
 
-    void OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                             const std::vector<const ActionData*>& actions);
+    void OnCheckoutCompleted(float rawIncome, float income, int productsCount, const std::vector<ActionData>& actions);
     void OnJobCompleted(float income);
     void OnMinigameStarted();
     void OnMinigameCompleted();

@@ -1,15 +1,12 @@
 #include "game/player/look_at_player_position.h"
 
-#include "engine/scene/scene.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_object.h"
 
 namespace tallowin {
 
-void LookAtPlayerPosition::OnFirstFrame() {
-    player = Scene::Get().Find<PlayerObject>();
-}
-
 void LookAtPlayerPosition::FrameTick() {
-    if (player) Object().LookAt(player->CameraTransform->Position());
+    Object().LookAt(PlayerManager::Instance()._playerObject->CameraTransform->Position());
 }
 
 }  // namespace tallowin

@@ -1,17 +1,13 @@
 // Keeps a label in the world turned to the player's eyes.
 #pragma once
 
-#include "game/player/player_object.h"
+#include "engine/scene/component.h"
 
 namespace tallowin {
 
 class LookAtPlayerPosition : public Component {
 public:
-    void OnFirstFrame() override;
     void FrameTick() override;
-
-private:
-    Ref<PlayerObject> player;
 };
 
 }  // namespace tallowin

@@ -5,6 +5,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
+#include "game/player/player_manager.h"
 
 namespace tallowin {
 namespace {
@@ -37,9 +38,18 @@ FollowingArrow& BuildArrow(SceneObject& eyes) {
     return arrow.Add<FollowingArrow>();
 }
 
+void AddPlayerManager(PlayerObject& player, SceneObject& spawnPoint) {
+    const DataNode data = Assets::Get().Data("game");
+    auto& manager = Scene::Get().Add("player_manager").Add<PlayerManager>();
+    manager._playerObject = player;
+    manager._playerSpawnPos = spawnPoint;
+    manager._premiumIncomeBoostCost = static_cast<int>(data["premium_income_boost_cost"].Positive());
+    manager._incomeBonusTimeout = data["income_bonus_timeout"].Positive();
+}
+
 }  // namespace
 
-PlayerObject& BuildPlayer(const SceneObject& spawnPoint) {
+PlayerObject& BuildPlayer(SceneObject& spawnPoint) {
     const DataNode data = Assets::Get().Data("player");
     SceneObject& body = Scene::Get().Add("player");
     body.SetLayer(kPlayerLayer);
@@ -57,6 +67,7 @@ PlayerObject& BuildPlayer(const SceneObject& spawnPoint) {
     player._yLookMaxAngle = data["pitch_limit"].Positive();
     player._headBobTargetRotationZ = data["head_bob_roll"].Float();
     player._headBobDurationTime = data["head_bob_time"].Positive();
+    AddPlayerManager(player, spawnPoint);
     return player;
 }
 

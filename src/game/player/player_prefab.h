@@ -5,6 +5,6 @@
 
 namespace tallowin {
 
-PlayerObject& BuildPlayer(const SceneObject& spawnPoint);
+PlayerObject& BuildPlayer(SceneObject& spawnPoint);
 
 }  // namespace tallowin

@@ -159,6 +159,7 @@ std::string DataSaver::ProgressText() const {
     for (const std::string_view stamp : {saved::kSaveInfo.name, saved::kSaveNumber.name, saved::kLastCloseTime.name}) {
         progress.Remove(saved::kPlayer, stamp);
     }
+    progress.Remove(saved::kPlayer, saved::kGameRuns.name);
     if (const auto bonus = saved::kIncomeBonus.Find(progress)) bonus->BonusEndDate = kMinimumDate;
     return WriteSaveText(progress);
 }

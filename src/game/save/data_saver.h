@@ -54,7 +54,8 @@ public:
     static void ClearLocalSave();
     static void ClearCloudSave();
 
-    // The database without its time stamps: the same progress gives the same text, and the same 16 hex digits.
+    // The database without its time stamps and its count of starts: the same progress gives the same text, and the
+    // same 16 hex digits.
     std::string ProgressText() const;
     std::string ProgressHash() const;
 

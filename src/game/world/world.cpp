@@ -1,17 +1,20 @@
 #include "game/world/world.h"
 
+#include "consent/consent_prefab.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/builders.h"
+#include "game/catalogue/catalogue_prefab.h"
+#include "game/core/core_prefab.h"
 #include "game/core/currency_sprites.h"
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
-#include "game/player/controls_prefab.h"
+#include "game/hud/screens_prefab.h"
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
+#include "game/save/save_prefab.h"
 #include "game/world/level.h"
 
 namespace tallowin {
@@ -21,8 +24,7 @@ namespace {
 const Vec3 kNeighbourOffset{-2.6f, 0, -2.6f};
 constexpr float kNeighbourYaw = 165;
 
-void BuildManagers() {
-    SceneObject& managers = Scene::Get().Add("managers");
+void BuildServices(SceneObject& managers) {
     BuildSoundEngine(managers);
     managers.AddChild("localization").Add<LocalizationManager>();
     managers.AddChild("quality").Add<QualityManager>();
@@ -46,21 +48,33 @@ void BuildNeighbour(const SceneObject& door) {
     obstacle.size = {2 * body.radius, body.height, 2 * body.radius};
 }
 
+// What is built earlier is created, ticks and hears of an event earlier. The save loads only after everything here has
+// had its first frame; what comes from the save is put into the world by GameManager::InitData.
+NavMeshSurface& BuildScene() {
+    SceneObject& managers = Scene::Get().Add("managers");
+    BuildServices(managers);
+    BuildDataSaver(managers);
+    BuildCatalogue(managers);
+    GameManager& game = BuildGameManager(managers);
+
+    const Level level = BuildLevel();
+    BuildEnvironment(managers, level.sun, level.lot.Child("delivery_bay"));
+    PlayerObject& player = BuildPlayer(level.lot.Child("player_spawn"));
+    MainUIManager& screens = BuildScreens();
+    ConnectGameManager(game, screens, player);
+
+    FurnishStore(level);
+    BuildNeighbour(level.store.Child("door"));
+
+    BuildConsent(managers);
+    return level.surface;
+}
+
 }  // namespace
 
 void BuildWorld() {
     RegisterCurrencySprites();
-    NavMeshSurface& surface = Scene::Spawn([]() -> NavMeshSurface& {
-        BuildManagers();
-        const Level level = BuildLevel();
-        FurnishStore(level);
-        BuildNeighbour(level.store.Child("door"));
-        BuildPlayer(level.lot.Child("player_spawn"));
-        BuildControls(AddCanvas("canvas")).ShowInstantly();
-        return level.surface;
-    });
-    surface.Build();
-    SoundEngine::Instance().PlayMusic(MusicType::DEFAULT);
+    Scene::Spawn(BuildScene).Build();
 }
 
 }  // namespace tallowin

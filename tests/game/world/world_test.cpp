@@ -38,7 +38,7 @@ TEST_F(WorldTest, ThePlayerCannotLeaveTheLotOrFall) {
     }
     // Out from the road in every direction, each time sliding along whatever stops it.
     for (int degrees = 0; degrees < 360; degrees += 15) {
-        session.Restart();
+        Restart();
         robot.WalkTo("road_centre");
         robot.PushTowards(AngleAxis(static_cast<float>(degrees), kUp) * kForward * 1000.0f, 25);
         const Vec3 end = Robot::Position();

@@ -1,0 +1,254 @@
+#include "game/core/game_manager.h"
+
+#include "consent/kav_usercentrics_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "engine/text/localization.h"
+#include "engine/ui/view.h"
+#include "game/catalogue/product_manager.h"
+#include "game/core/environment.h"
+#include "game/core/game_time_manager.h"
+#include "game/core/localization_manager.h"
+#include "game/core/sound_engine.h"
+#include "game/core/store_hint.h"
+#include "game/hud/controls_tutorial_screen.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/player/player_manager.h"
+#include "game/save/data_saver.h"
+#include "platform/log.h"
+
+namespace tallowin {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+// Screens up to this shape see too little to the sides with the cameras' own field of view.
+constexpr float kWidestNarrowRatio = 17.0f / 9;
+constexpr float kNarrowScreenFieldOfView = 80;
+
+constexpr float kTutorialDelay = 0.5f;
+constexpr float kDayEndTime = 0.3f;
+constexpr double kShortestTimeAway = 2;
+// Real seconds after the start in which a loss of focus saves nothing.
+constexpr double kStartUpTime = 5;
+
+Routine RunAfterSeconds(float delay, std::function<void()> action) {
+    co_await Seconds(delay);
+    if (action) action();
+}
+
+Routine RunAfterFrames(int frameCount, std::function<void()> action) {
+    for (int frame = 0; frame < frameCount; ++frame) co_await NextFrame();
+    if (action) action();
+}
+
+}  // namespace
+
+void GameManager::OnCreated() {
+    Singleton::OnCreated();
+    Screen::Get().targetFrameRate = kTargetFrameRate;
+    const auto onConsent = &GameManager::OnConsentChangedOrInitializeWithError;
+    KAV_Usercentrics_Manager::ConsentsChanged.Subscribe(*this, onConsent);
+    KAV_Usercentrics_Manager::InitializedWithError.Subscribe(*this, onConsent);
+}
+
+void GameManager::OnFirstFrame() {
+    SetFov();
+    InitGame();
+    // Or the keys would walk the player off behind the screens that come before play.
+    PlayerManager::Instance().SetLockControls(true);
+
+    DataSaver::Instance().e_OnCloudSaveInitialized.Subscribe(*this, &GameManager::OnCloudSaveInitialized);
+    // Without a cloud the save loads within the call, so wait until every listener has had its first frame.
+    DelayedFrameAction(1, [] { DataSaver::Instance().StartLoad(); });
+}
+
+void GameManager::SetFov() {
+    const float ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    Log::Info("HAs ratio: {} {}", ratio, kWidestNarrowRatio);
+    if (ratio > kWidestNarrowRatio) return;
+
+    Log::Info("Settgin new FOV");
+    for (const Ref<VirtualCamera>& camera : VirtualCams) camera->fieldOfView = kNarrowScreenFieldOfView;
+    toolCam->fieldOfView = kNarrowScreenFieldOfView;
+}
+
+void GameManager::InitGame() {
+    GameTimeManager::e_OnDayStateChanged.Subscribe(*this, &GameManager::OnDayStateChanged);
+    DataSaver::OnDataLoaded.Subscribe(*this, &GameManager::OnDataLoaded);
+}
+
+void GameManager::OnCloudSaveInitialized(bool /*initSuccess*/) {
+    DataSaver::Instance().LoadData(/*forceNew=*/false);
+}
+
+void GameManager::OnDataLoaded() {
+    if (std::exchange(dataLoaded, true)) return;
+    SoundEngine::Instance().PlayMusic(MusicType::DEFAULT);
+    StartRoutine(BringUp());
+    mainUIManager->BlackFade->Hide();
+}
+
+Routine GameManager::BringUp() {
+    Log::Info("Before localization laod {}", Time::RealNow());
+    co_await Until([] { return Localization::Get().IsReady(); });
+    Log::Info("After localization laod {}", Time::RealNow());
+    InitData();
+    UpdateUI();
+}
+
+void GameManager::InitData() {
+    ProductManager::Instance().GetAllProductsPriv();
+
+    initialized = true;
+    UpdateTimePassed();
+    Initialized.Raise();
+    PostInitialized.Raise();
+}
+
+void GameManager::UpdateUI() {
+    UpdateDollars();
+    UpdatePremium();
+    HandleStoreLevelIncrease();
+    OnInitializationDone();
+}
+
+void GameManager::OnConsentChangedOrInitializeWithError() {
+    const auto onConsent = &GameManager::OnConsentChangedOrInitializeWithError;
+    KAV_Usercentrics_Manager::ConsentsChanged.Unsubscribe(*this, onConsent);
+    KAV_Usercentrics_Manager::InitializedWithError.Unsubscribe(*this, onConsent);
+    OnGDPRDone();
+}
+
+void GameManager::OnGDPRDone() {
+    Log::Info("GDPR DONE!{}", Time::RealNow());
+    GDPRCompleted = true;
+    OnInitializationDone();
+}
+
+void GameManager::ShowGDPRFromOptions() {
+    KAV_Usercentrics_Manager::ConsentsChanged.Unsubscribe(*this, &GameManager::OnGDPRChanged);
+    KAV_Usercentrics_Manager::ConsentsChanged.Subscribe(*this, &GameManager::OnGDPRChanged);
+    KAV_Usercentrics_Manager::Instance().ShowPrivacy();
+}
+
+void GameManager::OnInitializationDone() {
+    const DataSaver& saver = DataSaver::Instance();
+    if (!GDPRCompleted || !saver.IsDataLoaded() || !ShouldStart) return;
+    ShouldStart = false;
+
+    if (saver.GetGameRuns() == 0) {
+        mainUIManager->ShowWelcome();
+    } else {
+        HandleGameStarted(/*showTutorial=*/true);
+    }
+}
+
+void GameManager::CofirmWelcomeMessage() {
+    SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
+    HandleGameStarted(/*showTutorial=*/false);
+    mainUIManager->ControlsTutorialScreen->Show();
+}
+
+void GameManager::HandleGameStarted(bool showTutorial) {
+    DataSaver::Instance().IncreaseGameRuns();
+    PlayerManager::Instance().SetLockControls(false);
+    ShowInGame();
+    if (showTutorial) DelayedAction(kTutorialDelay, [this] { ShowTutorial(); });
+    CheckShowMoreProductsInfo(/*openShopInfo=*/true);
+}
+
+void GameManager::ShowTutorial() {}
+
+void GameManager::ShowInGame() {
+    mainUIManager->ShowInGame();
+}
+
+void GameManager::OnDayStateChanged(DayStateType type) {
+    Log::Info("Handlign new day state: {}", NameOf(type));
+    if (type == DayStateType::Day) {
+        Log::Info("Starting new day!");
+    } else {
+        mainUIManager->ShowEndDayButton(true);
+    }
+    CheckShowMoreProductsInfo(/*openShopInfo=*/true);
+}
+
+void GameManager::EndDay() {
+    mainUIManager->ShowEndDayButton(false);
+    mainUIManager->ShowDayEnd();
+    DelayedAction(kDayEndTime, [this] {
+        ShowInGame();
+        GameTimeManager::Instance().HandleNextDay();
+    });
+}
+
+void GameManager::CheckShowMoreProductsInfo(bool openShopInfo) {
+    const TradeState trade{
+        .isDay = GameTimeManager::Instance().CurrentDayState == DayStateType::Day,
+        .isOpen = Environment::Instance().IsTallowinOpen(),
+        .tutorialStep = DataSaver::Instance().GetTutorialStep(),
+    };
+    const std::string_view key = StoreHintKey(trade, openShopInfo);
+    if (key == kAllProductsSoldHint) Log::Info("Showing no more products info");
+    if (!key.empty()) ShowInfoMessage(GetLocalizedHint(key), "", /*left=*/false);
+}
+
+void GameManager::OnFocusChanged(bool focused) {
+    // A world that is not up yet has nothing to save, and nothing that the time away could be spent on.
+    if (!initialized) return;
+    if (focused) {
+        UpdateTimePassed();
+    } else if (Time::RealNow() > kStartUpTime) {
+        SaveOnExit();
+    }
+}
+
+void GameManager::UpdateTimePassed() {
+    DataSaver& saver = DataSaver::Instance();
+    Log::Info("Focusing laod close time");
+    const double secondsAway = std::chrono::duration<double>(Time::WallNow() - saver.GetLastCloseTime()).count();
+    if (secondsAway < kShortestTimeAway) return;
+
+    Log::Info("Time lasted in seconds: {}", secondsAway);
+    saver.SaveExitTime();
+}
+
+void GameManager::SaveOnExit() {
+    if (blockSavingOnLostFocus) return;
+    Log::Info("Saving state on exit {}", Time::RealNow());
+    DataSaver::Instance().SaveExitTime();
+    GameTimeManager::Instance().SaveData(/*force=*/false);
+    DataSaver::Instance().SaveData();
+}
+
+void GameManager::DelayedAction(float delay, std::function<void()> action) {
+    StartRoutine(RunAfterSeconds(delay, std::move(action)));
+}
+
+void GameManager::DelayedFrameAction(int frameCount, std::function<void()> action) {
+    StartRoutine(RunAfterFrames(frameCount, std::move(action)));
+}
+
+void GameManager::ShowErrorMessage(const std::string& lab, bool left, float time) {
+    mainUIManager->ShowErrorMessage(lab, left, time);
+}
+
+void GameManager::ShowInfoMessage(const std::string& lab, const std::string& extraLabel, bool left) {
+    mainUIManager->ShowInteractionInfo(lab, extraLabel, left);
+}
+
+void GameManager::HideMessage() {
+    mainUIManager->HideInteractionInfo();
+}
+
+void GameManager::ShowTutorialMessage(const std::string& title, const std::string& lab) {
+    mainUIManager->ShowTutorialMessage(title, lab);
+}
+
+std::string GameManager::GetLocalizedHint(std::string_view key) {
+    return LocalizationManager::GetLocalizedString(key);
+}
+
+}  // namespace tallowin

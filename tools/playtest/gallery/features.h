@@ -1,0 +1,13 @@
+// The gallery's chapters: one function to a feature, each in a file of its own and listed in gallery.cpp.
+#pragma once
+
+#include "playtest/gallery/photographer.h"
+
+namespace tallowin {
+
+void ShootFirstRun(Photographer& photographer);
+void ShootPlaces(Photographer& photographer);
+void ShootDay(Photographer& photographer);
+void ShootSamplers(Photographer& photographer);
+
+}  // namespace tallowin
