@@ -76,7 +76,10 @@ TEST_F(DataSaverTest, ListsComeBackAsTheyWereLastWritten) {
 
 TEST_F(DataSaverTest, AListIsNotWrittenBeforeItHasBeenLoaded) {
     Start().LoadOrders();
-    DataSaver::Instance().SaveOrders({{.productId = 4, .amount = 2}}, true);
+    CartEntry order;
+    order.productId = 4;
+    order.amount = 2;
+    DataSaver::Instance().SaveOrders({order}, true);
     Start().SaveOrders({}, true);
     EXPECT_EQ(Start().LoadOrders().size(), 1u);
 }
