@@ -7,8 +7,8 @@ namespace tallowin {
 namespace {
 
 constexpr float kDuskHour = 18.5f;
-// The day-end screen is up only for a moment.
-constexpr double kDayEndPeak = 0.3;
+// Until the day-end screen has faded.
+constexpr double kSunriseTime = 3;
 
 Sight Lot(const char* name) {
     return {name, "player_spawn", {4, 0, -1}, {0.6f, 2.2f, 9}};
@@ -34,8 +34,8 @@ void ShootDay(Photographer& photographer) {
     photographer.Shoot(Lot("night_lot"));
 
     robot.Press("end_day");
-    photographer.session.Wait(kDayEndPeak);
-    photographer.ShootNow("day_end");
+    photographer.Shoot("day_end");
+    photographer.session.Wait(kSunriseTime);
     photographer.Shoot("next_morning");
 }
 
