@@ -30,8 +30,8 @@ const char* PictureOf(ActionType type) {
         case ActionType::SET_PRICE: return "🏷️";
         case ActionType::OPEN_SHOP: return "🔔";
         case ActionType::LEAVE: return "🚪";
-        case ActionType::ROTATE_LEFT: return "↪️";
-        case ActionType::ROTATE_RIGHT: return "↩️";
+        case ActionType::ROTATE_LEFT: return "↩️";
+        case ActionType::ROTATE_RIGHT: return "↪️";
         case ActionType::MOVE: return "✊";
         case ActionType::REPAIR: return "🔧";
         case ActionType::CLEAN: return "🧽";

@@ -24,6 +24,8 @@ constexpr float kDollarsWidth = 216;
 constexpr float kPremiumWidth = 136;
 constexpr float kCounterHeight = 56;
 constexpr float kLowerLineHeight = 40;
+constexpr float kFlashWidth = 180;
+const Vec2 kBonusSize{172, 36};
 constexpr float kLineGap = 4;
 
 Label& AddCounter(UiParent row, std::string name, int sprite, float width) {
@@ -31,6 +33,17 @@ Label& AddCounter(UiParent row, std::string name, int sprite, float width) {
         AddPill(row, std::move(name)).Size(width, kCounterHeight).Padding(hud_layout::kGap, 0, Theme::kGap, 0);
     AddEmoji(pill, fmt::format("<sprite={}>", sprite), Theme::kHeadingSize);
     return AddLabel(pill, {}, Theme::kButtonTextSize, Theme::kInk).OneLine().AlignText(TextAlign::Right).FillWidth();
+}
+
+// The label shares its object with its plate, so that one switch shows both.
+Label& AddBonusLine(UiParent parent) {
+    SceneObject& plate = AddPanel(parent, "income_bonus", Theme::kGreen, Theme::kRound).Object();
+    plate.SetActive(false);
+    const TextStyle style{.size = Theme::kSmallSize,
+                          .wrap = false,
+                          .align = TextAlign::Centre,
+                          .margins = {.left = hud_layout::kGap, .right = hud_layout::kGap}};
+    return plate.Add<Label>(style).Size(kBonusSize.x, kBonusSize.y);
 }
 
 }  // namespace
@@ -92,10 +105,8 @@ CurrencyCounters& BuildCurrencyCounters(UiParent safeArea) {
 
     Widget& lines = AddWidget(column, "lines").Height(kLowerLineHeight);
     Label& flash = AddHeading(lines).OneLine().Outlined().AlignText(TextAlign::Right);
-    counters.AddDollarsValue = flash.Width(kDollarsWidth - Theme::kGap).Anchor(kCentreLeft);
-    Label& bonus = AddLabel(lines, {}, Theme::kSmallSize, Theme::kGold).OneLine().Outlined();
-    counters.ExtraDollarsIncome = bonus.MaxWidth(kPremiumWidth + hud_layout::kGap).Anchor(kCentreRight);
-    bonus.Object().SetActive(false);
+    counters.AddDollarsValue = flash.Width(kFlashWidth).Anchor(kCentreLeft);
+    counters.ExtraDollarsIncome = AddBonusLine(lines).Anchor(kCentreRight);
     return counters;
 }
 

@@ -30,7 +30,9 @@ inline constexpr float kQuestTop = kTutorialTop + kTutorialMaxHeight + kGap;
 inline constexpr float kQuestMaxHeight = 152;
 
 inline constexpr float kNoticesShare = 0.32f;
-inline constexpr float kNoticeMaxHeight = 72;
+inline constexpr float kNoticeMaxHeight = 76;
+// Of all of them together: it ends above the ring round the aim.
+inline constexpr float kNoticesMaxHeight = 172;
 
 // The right column is two buttons wide.
 inline constexpr float kRightButtonWidth = 144;

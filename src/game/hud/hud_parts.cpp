@@ -11,7 +11,8 @@ constexpr float kPlateShadow = 12;
 constexpr float kPlateSidePadding = 16;
 constexpr float kShadeSidePadding = 24;
 constexpr Color kShade = Color::Hex(0x2A1C12, 0.86f);
-constexpr float kNoticeEmojiSize = 32;
+constexpr float kRimWidth = 4;
+constexpr float kNoticeEmojiSize = 30;
 constexpr float kNoticeEndPadding = 6;
 constexpr int kPunchVibrato = 5;
 
@@ -34,9 +35,14 @@ Panel& AddShadePlate(UiParent parent, std::string name) {
     return plate.Row(Theme::kGap).Padding(kShadeSidePadding, hud_layout::kGap);
 }
 
+void Rim(Panel& plate, Color color) {
+    plate.borderWidth = kRimWidth;
+    plate.borderColor = color;
+}
+
 Label& AddNotice(UiParent parent, std::string emoji, std::string key) {
     Panel& plate = AddHudPlate(parent).Padding(kPlateSidePadding, kNoticeEndPadding);
-    plate.MaxHeight(hud_layout::kNoticeMaxHeight).color = Theme::kGold;
+    Rim(plate.MaxHeight(hud_layout::kNoticeMaxHeight), Theme::kGold);
     AddEmoji(plate, std::move(emoji), kNoticeEmojiSize);
     return AddLabel(plate, std::move(key), Theme::kSmallSize, Theme::kInk);
 }

@@ -13,6 +13,8 @@ Label& AddEmoji(UiParent parent, std::string emoji, float size);
 Panel& AddHudPlate(UiParent parent, std::string name = "plate");
 // A dark, slightly clear one, for light text.
 Panel& AddShadePlate(UiParent parent, std::string name = "plate");
+// Makes a plate stand out from the others.
+void Rim(Panel& plate, Color color);
 // A plate with a picture and a text, for the notices at the top of the screen. Returns the text.
 Label& AddNotice(UiParent parent, std::string emoji, std::string key = {});
 // A view that is only as large as what is in it.

@@ -1,6 +1,8 @@
 #include "game/hud/landscape.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "game/hud/hud_parts.h"
 
@@ -43,8 +45,8 @@ constexpr Hill kHills[] = {{0.12f, 0.36f, 0}, {0.55f, 0.31f, 0}, {0.95f, 0.38f, 
 constexpr float kHillDisc = 320;
 const Vec3 kHillStretch{3.4f, 1, 1};
 
-constexpr Figure kFarm[] = {{"🌳", 0.04f, 0.37f, 76}, {"🌲", 0.11f, 0.38f, 60},  {"🌲", 0.96f, 0.40f, 72},
-                            {"🌳", 0.89f, 0.38f, 56}, {"🏡", 0.10f, 0.21f, 112}, {"🐎", 0.89f, 0.18f, 104},
+constexpr Figure kFarm[] = {{"🌳", 0.04f, 0.37f, 76}, {"🌲", 0.11f, 0.38f, 60},  {"🌲", 0.96f, 0.39f, 72},
+                            {"🌳", 0.89f, 0.37f, 56}, {"🏡", 0.09f, 0.20f, 104}, {"🐎", 0.91f, 0.17f, 96},
                             {"🚜", 0.28f, 0.11f, 72}, {"🐑", 0.72f, 0.11f, 56},  {"🌻", 0.04f, 0.06f, 52},
                             {"🌻", 0.16f, 0.05f, 44}, {"🌾", 0.42f, 0.05f, 44},  {"🐓", 0.56f, 0.06f, 44},
                             {"🌻", 0.81f, 0.05f, 48}, {"🌾", 0.96f, 0.05f, 48}};
@@ -56,21 +58,21 @@ constexpr Figure kNightSky[] = {{"🌙", 0.50f, 0.82f, 112}, {"⭐", 0.08f, 0.88
                                 {"⭐", 0.31f, 0.91f, 22},  {"⭐", 0.68f, 0.89f, 28}, {"✨", 0.82f, 0.76f, 44},
                                 {"⭐", 0.93f, 0.91f, 22},  {"⭐", 0.06f, 0.62f, 18}, {"⭐", 0.94f, 0.62f, 20}};
 
-constexpr int kSkyBands = 48;
-// The share of the window that the hills always cover.
-constexpr float kHorizon = 0.18f;
+constexpr int kSkyRows = 64;
+// How far down the window the sky has taken on the horizon's colour.
+constexpr float kHorizonDepth = 0.8f;
 
 void AddSky(UiParent picture, const LandscapeColors& colors) {
-    // Each band reaches the bottom, so no seam can open between two of them.
-    for (int band = 0; band < kSkyBands; ++band) {
-        const float descent = static_cast<float>(band) / kSkyBands;
-        Panel& panel = AddPanel(picture, "sky", Mix(colors.sky, colors.horizon, descent * descent), 0);
-        panel.Anchor(kBottomCentre).FillWidth().FillHeight(1 - descent * (1 - kHorizon));
+    Bitmap gradient(IVec2(1, kSkyRows));
+    for (int row = 0; row < kSkyRows; ++row) {
+        const float depth = std::min(static_cast<float>(row) / kSkyRows / kHorizonDepth, 1.0f);
+        const glm::u8vec4 pixel(glm::round(Mix(colors.sky, colors.horizon, depth * depth).ToVec4() * 255.0f));
+        gradient.At(0, row) = {pixel.r, pixel.g, pixel.b, pixel.a};
     }
+    AddImage(picture, "sky", {std::make_shared<Texture>(std::move(gradient))}).Fill().keepsAspect = false;
 }
 
-template <std::size_t Count>
-void AddFigures(UiParent picture, const Figure (&figures)[Count], Color light) {
+void AddFigures(UiParent picture, std::span<const Figure> figures, Color light) {
     for (const Figure& figure : figures) {
         AddEmoji(picture, figure.emoji, figure.size).Tint(light).Anchor({figure.x, figure.y}, {}, kCentre);
     }

@@ -16,7 +16,6 @@ constexpr float kPunchTime = 0.5f;
 constexpr float kCompletedTime = 2;
 
 constexpr Color kCompletedColor = Color::Hex(0xE3F5D5);
-constexpr float kBorderWidth = 4;
 constexpr float kTrophySize = 44;
 
 std::string RewardLine(PriceType type, int value) {
@@ -38,8 +37,7 @@ void AddActiveLook(QuestMessageScreen& screen) {
 void AddCompletedLook(QuestMessageScreen& screen) {
     Panel& plate = AddHudPlate(*screen.Content, "completed").Anchor(kCentre).Fill();
     plate.color = kCompletedColor;
-    plate.borderWidth = kBorderWidth;
-    plate.borderColor = Theme::kGreen;
+    Rim(plate, Theme::kGreen);
     screen.completedQuestGroup = plate.GetWidget();
     AddEmoji(plate, "🏆", kTrophySize);
     Widget& texts = AddColumn(plate).Gap(0).FillWidth();

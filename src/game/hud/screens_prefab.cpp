@@ -55,7 +55,7 @@ Widget& BuildMessages(MainUIManager& screens) {
     screens.ControlsTutorialScreen = BuildControlsTutorialScreen(layer);
 
     Widget& notices = AddWidget(safeArea, "notices").Column(kNoticeGap).FillWidth(hud_layout::kNoticesShare);
-    notices.Anchor(kTopCentre, {0, -hud_layout::kBelowTopBar});
+    notices.MaxHeight(hud_layout::kNoticesMaxHeight).Anchor(kTopCentre, {0, -hud_layout::kBelowTopBar});
     screens.ClientNeedHelpInfo = AddFittedView(notices, "client_needs_help", Transition::Pop);
     screens.helpNeededText = AddNotice(*screens.ClientNeedHelpInfo, "🙋", "UI_CLIENT_NEEDS_HELP");
     screens.TimedMessageScreen = BuildTimedMessageScreen(notices);

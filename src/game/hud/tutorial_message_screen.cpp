@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kPunch = 0.1f;
 constexpr float kPunchTime = 0.7f;
-constexpr float kBorderWidth = 4;
 constexpr float kLineGap = 2;
 
 }  // namespace
@@ -40,8 +39,7 @@ TutorialMessageScreen& BuildTutorialMessageScreen(UiParent safeArea) {
     auto& screen = view.Object().Add<TutorialMessageScreen>();
 
     Panel& plate = AddHudPlate(view).FillWidth().Column(kLineGap).Stretch();
-    plate.borderWidth = kBorderWidth;
-    plate.borderColor = Theme::kGold;
+    Rim(plate, Theme::kGold);
     screen.Content = plate.Object();
 
     Widget& header = AddRow(plate).Gap(hud_layout::kGap);

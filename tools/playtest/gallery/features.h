@@ -8,6 +8,7 @@ namespace tallowin {
 void ShootFirstRun(Photographer& photographer);
 void ShootPlaces(Photographer& photographer);
 void ShootDay(Photographer& photographer);
+void ShootScreens(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 
 }  // namespace tallowin

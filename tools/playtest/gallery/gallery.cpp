@@ -12,10 +12,8 @@ struct GalleryFeature {
 };
 
 const GalleryFeature kFeatures[] = {
-    {"first_run", ShootFirstRun},
-    {"places", ShootPlaces},
-    {"day", ShootDay},
-    {"samplers", ShootSamplers},
+    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"day", ShootDay},
+    {"screens", ShootScreens},    {"samplers", ShootSamplers},
 };
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "engine/ui/ui.h"
+#include "game/core/game_manager.h"
+#include "game/core/layers.h"
+#include "game/hud/currency_counters.h"
+#include "game/hud/income_bonus_screen.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/hud/message_screen.h"
+#include "game/hud/next_delivery_screen.h"
+#include "game/hud/quest_message_screen.h"
+#include "game/hud/timed_message_screen.h"
+#include "game/player/player_manager.h"
+#include "game/save/data_saver.h"
+#include "support/game_test.h"
+
+namespace tallowin {
+namespace {
+
+TEST(HudFigures, SpeedUpPricesAndDollarChanges) {
+    const std::pair<float, int> prices[] = {{0.005f, 0}, {0.01f, 1}, {29.9f, 1}, {30.0f, 2}, {180.0f, 7}};
+    for (const auto& [seconds, gems] : prices) EXPECT_EQ(DeliverySpeedUpPrice(seconds), gems) << seconds;
+
+    const std::pair<float, const char*> changes[] = {{100.0f, "+100"}, {12.5f, "+12.5"}, {-0.256f, "-0.26"}};
+    for (const auto& [change, text] : changes) EXPECT_EQ(DollarsChangeText(change), text);
+
+    const WallTime now = ManualClock::kDefaultStart;
+    EXPECT_EQ(IncomeBonusText({now + std::chrono::seconds(599), 5.9f}, now), "+5% | 09:59");
+    EXPECT_EQ(IncomeBonusText({kMinimumDate, 10}, now), "+10% | 00:00");
+}
+
+class HudTest : public GameTest {
+protected:
+    void PressAndSettle(std::string_view name) {
+        robot.Press(name);
+        session.Wait(0.3);
+    }
+
+    MainUIManager& screens = *GameManager::Instance().mainUIManager;
+    DataSaver& saver = DataSaver::Instance();
+    CartEntry order;
+};
+
+TEST_F(HudTest, NothingOverlapsOrBlocksTheViewWithEverythingShownAtItsLongest) {
+    const std::string longText =
+        "A text that goes on for far longer than any that a player should have to read, and "
+        "then goes on for as long again, just to see where it ends up on the screen";
+    order.remainingOrderTime = 100;
+    screens.ShowDeliveryReady();
+    screens.UpdateNextDelivery(&order);
+    screens.ShowClientNeedHelpInfo(HelpTypes::VehicleSell);
+    screens.EnqueueMessage(longText, 3);
+    screens.ShowTutorialMessage(longText, longText);
+    screens.QuestScreen->ShowMessage(longText, PriceType::Money, 5);
+    screens.ShowAvailableActions(std::vector<ActionData>(5, {ActionType::USE, "ACTION_OPEN_STORAGE"}));
+    screens.ShowEndDayButton(true);
+    screens.ShowInteractionInfo(longText, longText, false);
+    screens.StartLongClick();
+    session.Wait(0.5);
+
+    SceneObject& canvas = *screens.MainCanvas;
+    std::vector<SceneObject*> parts;
+    for (const char* name :
+         {"calendar", "store_level", "currency_counters", "settings_open", "tutorial_message", "quest_message",
+          "notices", "next_delivery", "actions", "end_day", "hint", "second_hint", "hold_control"}) {
+        parts.push_back(&canvas.Child(name));
+    }
+    const std::size_t hudParts = parts.size();
+    for (const char* stick : {"move_area", "look_stick_area"}) {
+        parts.push_back(&canvas.Child("standard_controls").Child(stick).Child("base"));
+    }
+    canvas.Child("standard_controls").SetActive(true);
+
+    for (const int width : {960, 1280, 1680}) {
+        session.Resize({width, 720});
+        session.Step();
+        for (std::size_t i = 0; i < hudParts; ++i) {
+            const Rect rect = Widget::Of(*parts[i]).ScreenRect();
+            EXPECT_FALSE(IsEmpty(rect)) << parts[i]->name;
+            for (std::size_t other = i + 1; other < parts.size(); ++other) {
+                EXPECT_TRUE(IsEmpty(Intersection(rect, Widget::Of(*parts[other]).ScreenRect())))
+                    << parts[i]->name << " and " << parts[other]->name << " at " << width;
+            }
+            if (parts[i]->FindInChildren<Button>()) continue;
+            for (const Widget* hit : Ui::Get().HitTest(rect.Centre())) {
+                EXPECT_EQ(hit->Object().GetLayer(), kSeeThroughUiLayer) << parts[i]->name;
+            }
+        }
+    }
+}
+
+TEST_F(HudTest, AnErrorsTimerHidesALaterHintButNotALaterLastingError) {
+    const SceneObject& line = *screens.BottomMessageScreen->InteractionHint;
+    screens.ShowErrorMessage("error", false, 2);
+    session.Wait(1);
+    screens.ShowInteractionInfo("hint", "", false);
+    session.Wait(0.9);
+    EXPECT_TRUE(line.IsActive());
+    session.Wait(0.2);
+    EXPECT_FALSE(line.IsActive());
+
+    screens.ShowErrorMessage("error", false, 2);
+    screens.ShowErrorMessage("lasting", false, 0);
+    session.Wait(3);
+    EXPECT_TRUE(line.IsActive());
+}
+
+TEST_F(HudTest, TheCountdownOutlastsAShortGapBetweenOrdersAndOffersItsSpeedUpsAgain) {
+    order.remainingOrderTime = 1;
+    screens.UpdateNextDelivery(&order);
+    screens.ShowDeliveryReady();
+    screens.UpdateNextDelivery(nullptr);
+    session.Wait(2);
+    EXPECT_FALSE(Robot::CanPress("delivery_speed_up_premium"));
+
+    // Dearer than the player can afford.
+    const int gems = saver.GetPremium();
+    order.remainingOrderTime = 30.0f * static_cast<float>(gems);
+    screens.UpdateNextDelivery(&order);
+    session.Wait(2);
+    PressAndSettle("delivery_speed_up_premium");
+    EXPECT_EQ(saver.GetPremium(), gems);
+
+    screens.UpdateNextDelivery(nullptr);
+    session.Wait(2.6);
+    EXPECT_FALSE(screens.DeliveryScreen->IsVisible());
+}
+
+TEST_F(HudTest, TimedMessagesTakeTurns) {
+    const Label& text = *screens.TimedMessageScreen->_messageText;
+    screens.EnqueueMessage("first", 1);
+    screens.EnqueueMessage("second", 2);
+    session.Wait(0.9);
+    EXPECT_EQ(text.GetText(), "first");
+    session.Wait(1.9);
+    EXPECT_EQ(text.GetText(), "second");
+    EXPECT_TRUE(text.IsLive());
+    session.Wait(0.4);
+    EXPECT_FALSE(text.IsLive());
+}
+
+TEST_F(HudTest, ThePremiumBonusWaitsUntilItCanBePaidAndThenCountsDown) {
+    const int cost = PlayerManager::Instance().GetPremiumIncomeBoostCost();
+    saver.DecreasePremium(saver.GetPremium() - cost + 1);
+    screens.IncomeBonusScreen->Show();
+    PressAndSettle("income_bonus_premium");
+    EXPECT_TRUE(screens.IncomeBonusScreen->IsVisible());
+    EXPECT_FALSE(PlayerManager::Instance().IsBonusActive());
+
+    saver.IncreasePremium(1);
+    PressAndSettle("income_bonus_premium");
+    EXPECT_FALSE(screens.IncomeBonusScreen->IsVisible());
+    EXPECT_EQ(saver.GetPremium(), 0);
+    EXPECT_EQ(screens.CurrencyCounters->ExtraDollarsIncome->GetText(), "+10% | 14:59");
+}
+
+}  // namespace
+
+}  // namespace tallowin
