@@ -43,6 +43,8 @@ public:
 
     // Closes the window.
     void Quit();
+    // Ends the game without a word to it, as a crash would.
+    void Kill() { game.reset(); }
     // Quits if need be, lets the wall clock run, and starts again on the same data folder.
     void Restart(double secondsAway = 0);
     // Restarts with a settings.json in the data folder that names this country, and nothing else.

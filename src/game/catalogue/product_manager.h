@@ -13,6 +13,8 @@
 
 namespace tallowin {
 
+class ShopProduct;
+
 class ProductManager : public Singleton<ProductManager> {
 public:
     using Products = std::vector<const ProductData*>;
@@ -34,6 +36,7 @@ public:
     const Products& GetProductsSorted();
 
     void UnlockLicense(const ProductLicenseData& license);
+    ShopProduct& SpawnProduct(const ProductData& data);
 
     // The cart: computer/product_manager_cart.cpp.
 

@@ -37,7 +37,7 @@ public:
     void FrameTick() override;
 
 private:
-    void Deliver(const CartEntry& entry);
+    void Deliver(const std::vector<CartEntry>& due);
     void SpawnOrderedProducts(const CartEntry& entry);
     void ShowFirstOrder() const;
 

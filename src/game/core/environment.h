@@ -13,6 +13,7 @@ class Info3dObject;
 class ObjectSpawner;
 class Sun;
 struct BoxTemplate;
+struct CardboxDatabox;
 
 class Environment : public Singleton<Environment> {
 public:
@@ -53,8 +54,10 @@ public:
 
 private:
     void UpdateToTime(float dayFraction);
+    void LoadCardbox(const CardboxDatabox& record);
 
     float floatLastTime = 0;
+    bool loadingCardboxes = false;
 };
 
 }  // namespace tallowin

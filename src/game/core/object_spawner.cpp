@@ -15,9 +15,9 @@ SceneObject& ObjectSpawner::SpawnObject(const Prefab& prefab, Vec3 point) {
     });
 }
 
-SceneObject& ObjectSpawner::SpawnObject(const Prefab& prefab) {
+Vec3 ObjectSpawner::GetSpawnPosition() const {
     const Ref<SphereCollider> sphere = ListExtensions::RandomItem(SpawnColliders);
-    return SpawnObject(prefab, sphere->Object().Position() + Random::InsideUnitSphere() * sphere->radius);
+    return sphere->Object().Position() + Random::InsideUnitSphere() * sphere->radius;
 }
 
 Vec3 ObjectSpawner::GetSaveAreaPosition() const {

@@ -20,8 +20,9 @@ public:
 
     // The new object is a child of the spawner, and is in place before it wakes.
     SceneObject& SpawnObject(const Prefab& prefab, Vec3 point);
+    SceneObject& SpawnObject(const Prefab& prefab) { return SpawnObject(prefab, GetSpawnPosition()); }
     // Anywhere in one of the spheres.
-    SceneObject& SpawnObject(const Prefab& prefab);
+    Vec3 GetSpawnPosition() const;
     Vec3 GetSaveAreaPosition() const;
 };
 

@@ -63,6 +63,11 @@ public:
     // For what is put into a carried box: it is drawn with the box until that is thrown.
     void AddGrabbedObjectChangedLayer(SceneObject& object);
     void AddGrabbedObjectChangedLayer(const std::vector<SceneObject*>& objects);
+    // For what is taken out of it again.
+    void RemoveGrabbedObjectChangedLayer(SceneObject& object) {
+        std::erase(grabbedObjectChangedLayer, Ref(object));
+        object.SetLayer(InteractionLayer);
+    }
     Vec3 GetThrowDirection() const;
 
     // What an action button does.

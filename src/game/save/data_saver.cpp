@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <utility>
+
 #include "engine/scene/time.h"
 #include "game/save/save_files.h"
 #include "game/save/save_text.h"
@@ -107,6 +109,9 @@ void DataSaver::DataReady() {
 
 void DataSaver::SaveData() {
     if (!dataLoaded) return;
+    hasHeldSave = holdingSaves;
+    if (holdingSaves) return;
+
     Log::Warning("DATA SAVER : SAVE DATA");
     WriteSaveInfo();
     needSave = !files->WriteNext(*data);
@@ -115,6 +120,13 @@ void DataSaver::SaveData() {
         CloudStore::Get().SetString(kCloudKey, WriteSaveText(*data));
         CloudStore::Get().Synchronize();
     }
+}
+
+void DataSaver::SaveTogether(const std::function<void()>& changes) {
+    const bool wasHolding = std::exchange(holdingSaves, true);
+    changes();
+    holdingSaves = wasHolding;
+    if (hasHeldSave) SaveData();
 }
 
 void DataSaver::WriteSaveInfo() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,9 @@ public:
     bool IsCloudSynchronizationCompleted() const { return cloudSynchronizationCompleted; }
     // Writes the database now. If the file cannot be written, the pending save tries again.
     void SaveData();
+    // Whatever `changes` would write at once is written once, after the last of them: money never reaches the disk
+    // without what it bought.
+    void SaveTogether(const std::function<void()>& changes);
     static void ClearLocalSave();
     static void ClearCloudSave();
 
@@ -175,6 +179,8 @@ private:
     bool cloudSynchronizationCompleted = false;
     bool dataLoaded = false;
     bool needSave = false;
+    bool holdingSaves = false;
+    bool hasHeldSave = false;
     double lastSaveTime = 0;
 };
 

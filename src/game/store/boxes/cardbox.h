@@ -37,6 +37,7 @@ protected:
 private:
     void SetProduct(const ProductData& product);
     ShopProduct& SpawnItem(SceneObject& spot);
+    ShopProduct& TakeOutFirstItem();
 
     const ProductData* prod = nullptr;
 };

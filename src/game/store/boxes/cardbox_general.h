@@ -15,10 +15,14 @@ struct BoxTemplate;
 class CardboxGeneral : public GrabbedObject, public IOpenable, public ITrashable {
 public:
     Ref<BoxFlaps> Animation;
-    // One for each unit of a full box. The first also gives the rotation of every unit.
+    // Carries the picture of the goods.
+    Ref<SceneObject> label;
+    // One for each unit of a full box, bottom first, and all turned the same way.
     std::vector<Ref<SceneObject>> spots;
     // Two boxes are of the same model when they share this.
     const BoxTemplate* boxTemplate = nullptr;
+    // Width, height and depth on the outside.
+    Vec3 size{};
 
     // Empty by design: a plain box holds nothing.
     virtual void Init(const GeneralProduct& /*product*/, int /*count*/) {}
@@ -32,6 +36,9 @@ public:
     bool IsOpened() const override { return !closed; }
 
     std::vector<ActionData> GetAvailableActions(InteractionSystem& sourceContext) override;
+    void ThrowAway(Vec3 direction) override;
+    // A thrown box lands with a thud.
+    void OnContact(const Contact& contact) override;
 
     bool CanBeTrashed() const final;
     void TrashIt(SceneObject& trashPoint) final;
@@ -42,8 +49,13 @@ public:
     bool LeaveWorld(float shrinkTime);
     bool IsInWorld() const { return !leaving && !Object().IsDestroyPending(); }
 
+protected:
+    // For a box that unpacks itself: the player lets go, and it stays where it is.
+    void LeaveHands();
+
 private:
     bool closed = true;
+    bool inFlight = false;
     bool leaving = false;
 };
 
