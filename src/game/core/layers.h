@@ -17,6 +17,8 @@ inline constexpr Layer kFloorLayer = 11;
 inline constexpr Layer kBoundaryLayer = 12;
 // Screen elements that do not keep a tap from the world: the look area.
 inline constexpr Layer kSeeThroughUiLayer = 13;
+// Trigger volumes that the aim must not see.
+inline constexpr Layer kZoneLayer = 14;
 inline constexpr Layer kParkingWallLayer = 18;
 
 }  // namespace tallowin

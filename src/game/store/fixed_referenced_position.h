@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
 
 namespace tallowin {
 
@@ -11,11 +12,12 @@ public:
     void SetReferenced(SceneObject& reff, bool stick);
     // Follows at the default distance and a fixed height.
     void SetReferenced(SceneObject& reff, float y);
-    void SetForwardDistance(float value) { forwardDistance = value; }
+    void SetForwardDistance(float value);
     // `offset` is in Euler degrees.
     void SetRotationFixed(SceneObject& reff, Vec3 offset);
 
     void FrameTick() override;
+    void OnDisabled() override { glide.Kill(); }
 
 private:
     static constexpr float kDefaultDistance = 2;
@@ -29,6 +31,7 @@ private:
     float fixedYPos = 0;
     bool stickToGround = false;
     double timeSet = 0;
+    Tween glide;
     Ref<SceneObject> rotationReferencedTransform;
     Vec3 rotationOffset{};
 };

@@ -72,6 +72,8 @@ private:
     void SetCanPlace(bool flag);
     void ShowCanPlace();
     void ShowPlacingHints(bool flag);
+    void PrepareLooksForPlacing();
+    void PrepareBodyForPlacing();
     void Turn(float degrees);
 
     bool canPlace = true;

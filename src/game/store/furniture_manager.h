@@ -9,17 +9,22 @@
 
 namespace tallowin {
 
+class Catalogue;
+class Cupboard;
 class Furniture;
 class FurnitureData;
 
 class FurnitureManager : public Singleton<FurnitureManager> {
 public:
+    Ref<Catalogue> catalogue;
     std::vector<const FurnitureData*> AllFurnitureData;
     // How far in front of the player a new piece lands.
     float forwardDifference = 1.2f;
     LayerMask WallLayer = 0;
     LayerMask StickToGroundLayerMask = 0;
     Ref<SceneObject> initialVehicleSpotPoint;
+    // The parent of the keep-clear zones, which are there only while a piece is being moved.
+    Ref<SceneObject> keepClearZones;
     // The piece that was set down, and whether it came out of a box.
     Event<Furniture&, bool> OnNewFurniturePlaced;
 
@@ -43,6 +48,7 @@ public:
     Furniture* GetSpawnedFurniture() const { return SpawnedFurniture.Get(); }
 
 private:
+    Cupboard& SpawnCupboard(const FurnitureData& data, Vec3 position, Quat rotation);
     Routine StartMovingOnLanding(Ref<Furniture> piece);
 
     Ref<SceneObject> currentCardbox;

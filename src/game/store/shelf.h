@@ -20,6 +20,8 @@ public:
     // The first is the default layout.
     std::vector<Ref<ShelfPlacing>> ShelfPlacings;
     Ref<SceneObject> productPricePosition;
+    // Lights the shelf up while it is aimed at: an empty one has nothing to outline.
+    Ref<SceneObject> highlight;
 
     tallowin::Cupboard& Cupboard() const { return *cupboard; }
     // Null while the shelf is empty.
@@ -49,6 +51,7 @@ public:
     // Whether the player carries an open box with something in it.
     bool CheckCanPlaceProducts(InteractionSystem& system) const;
 
+    void ShowOutlineImpl(bool flag) override;
     bool CanBeInteracted(InteractionSystem& system) override { return CheckCanPlaceProducts(system); }
     const ActionData* GetDefaultAction(InteractionSystem& system) override;
     std::vector<ActionData> GetAvailableActions(InteractionSystem& system) override;

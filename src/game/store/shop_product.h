@@ -1,6 +1,8 @@
 // One product in the world, on its way from a box to a shelf, into a shopper's bag and over the checkout.
 #pragma once
 
+#include <functional>
+
 #include "game/interaction/interactable.h"
 
 namespace tallowin {
@@ -41,10 +43,18 @@ public:
     bool CanBeInteracted(InteractionSystem& system) override;
     const ActionData* GetDefaultAction(InteractionSystem& system) override;
     void OnInteractionAction(InteractionSystem& system) override;
+    // Goods must not hide their shelf from a player who is stocking it. One that cannot be taken back passes the aim
+    // on to the shelf; one that can makes it the current shelf all the same.
+    Interactable& AimTarget(InteractionSystem& system) override;
+    void ShowFocusHint(InteractionSystem& system, const ActionData& action) override;
 
-    void OnFirstFrame() override;
+    void OnCreated() override { interactionOnMouseUp = true; }
 
 private:
+    // The shelf it stands on, if the player carries goods to put there.
+    Shelf* ShelfBeingStocked(InteractionSystem& system) const;
+    void GlideTo(const SceneObject& target, float time, std::function<void()> onArrival);
+
     float currentPrice = 0;
     bool shouldHide = false;
     Ref<Checkout> myCheckout;

@@ -14,7 +14,6 @@ class Cupboard;
 class Furniture;
 class NavMeshSurface;
 class ProductData;
-class Room;
 class SectionData;
 class ShelvesList;
 class StableUpgradeData;

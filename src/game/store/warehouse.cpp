@@ -1,0 +1,29 @@
+#include "game/store/warehouse.h"
+
+#include "engine/physics/collider.h"
+#include "game/catalogue/general_product.h"
+#include "game/core/sound_engine.h"
+#include "game/save/data_saver.h"
+#include "game/store/boxes/cardbox.h"
+
+namespace tallowin {
+namespace {
+
+constexpr float kStoredBoxShrinkTime = 0.15f;
+
+}  // namespace
+
+void Warehouse::OnInteractionAction(InteractionSystem& /*system*/) {
+    SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::OPEN);
+}
+
+void Warehouse::OnTriggerEnter(Collider& other) {
+    auto* box = other.Object().FindInParents<Cardbox>();
+    if (!box || box->grabbed || !box->LeaveWorld(kStoredBoxShrinkTime)) return;
+
+    SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::DROP);
+    if (!box->HasProducts()) return;
+    DataSaver::Instance().AddWarehouseProduct(box->GetProductData()->productId, box->GetProductsNumber());
+}
+
+}  // namespace tallowin
