@@ -35,8 +35,10 @@ public:
     // By the store level that their licences need.
     const Products& GetProductsSorted();
 
+    // One unit, at the top of the scene.
+    ShopProduct& SpawnProduct(const ProductData& product);
+
     void UnlockLicense(const ProductLicenseData& license);
-    ShopProduct& SpawnProduct(const ProductData& data);
 
     // The cart: computer/product_manager_cart.cpp.
 

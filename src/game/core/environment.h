@@ -2,21 +2,29 @@
 // features put into the world.
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "engine/render/mesh.h"
 #include "game/core/singleton.h"
 
 namespace tallowin {
 
 class CardboxGeneral;
+class Furniture;
 class GeneralProduct;
 class Info3dObject;
 class ObjectSpawner;
+class PriceLabel;
+class ProductData;
+class Store;
 class Sun;
 struct BoxTemplate;
 struct CardboxDatabox;
 
 class Environment : public Singleton<Environment> {
 public:
+    Ref<Store> store;
     // The parent and the placer of every box that lies in the world.
     Ref<ObjectSpawner> CardboxSpawner;
     // For furniture that is being placed: where it may stand, and where it may not.
@@ -29,12 +37,29 @@ public:
     float nightLightTemp = 3000;
     float dayLightIntense = 3;
 
-    bool IsTallowinOpen() const;
+    const MaterialPtr& PlacingMaterial(bool canPlace) const {
+        return canPlace ? PlacingFurnitureMaterial : PlacingFailFurnitureMaterial;
+    }
     // Neither under the floor nor up in the air.
     static bool IsSaveCardboxPosition(float x, float y, float z);
 
     // A speech bubble whose tail points at `position`.
     Info3dObject& CreateInfo(Vec3 position);
+
+    // The store and its price labels: store/environment_store.cpp.
+
+    bool IsTallowinOpen() const;
+    void SetTallowinOpen(bool flag);
+    void AddNewFurnitureIfNeeded(Furniture& furniture);
+    // On the shelves or in a queue.
+    bool AreMoreProductsToCheckout() const;
+    PriceLabel& CreatePrice();
+    void AddPriceLabel(const ProductData& product, PriceLabel& label);
+    void RemovePriceLabel(const ProductData& product, PriceLabel& label);
+    void UpdatePrices(const ProductData& pd, float val);
+    void TurnPriceColliders(bool flag);
+    // The cupboards and the boxes.
+    void SaveData(bool force);
 
     // The delivery boxes: store/boxes/environment_cardboxes.cpp.
 
@@ -47,15 +72,17 @@ public:
     void SaveCardboxes(bool force);
     void LoadCardboxes();
     void DestroyAllCardboxesAndSave();
-    // The cupboards and the boxes.
-    void SaveData(bool force);
 
     void OnFirstFrame() override;
 
 private:
     void UpdateToTime(float dayFraction);
     void LoadCardbox(const CardboxDatabox& record);
+    void ListenToStore();
+    void OnNewFurniturePlaced(Furniture& furniture, bool newOne);
 
+    // By product id.
+    std::map<int, std::vector<Ref<PriceLabel>>> priceLabels;
     float floatLastTime = 0;
     bool loadingCardboxes = false;
 };

@@ -48,6 +48,8 @@ public:
     virtual void OnInteractionAction(InteractionSystem& system) = 0;
     // Null while the object offers no action.
     virtual const ActionData* GetDefaultAction(InteractionSystem& system);
+    // What an aim that meets this object is taken to mean.
+    virtual Interactable& AimTarget(InteractionSystem& /*system*/) { return *this; }
     virtual bool SupportsLongClick() { return false; }
     virtual std::vector<ActionData> GetAvailableActions(InteractionSystem& system);
     virtual bool CanBeInteracted(InteractionSystem& system);

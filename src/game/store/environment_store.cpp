@@ -2,6 +2,7 @@
 #include "game/checkout/checkout.h"
 #include "game/core/environment.h"
 #include "game/interaction/interaction_system.h"
+#include "game/store/furniture.h"
 #include "game/store/furniture_manager.h"
 #include "game/store/price_label.h"
 #include "game/store/product_prefab.h"
@@ -17,10 +18,6 @@ void Environment::ListenToStore() {
     system.OnGrabbedThrowed.Subscribe(*this, [this](GrabbedObject&) { TurnPriceColliders(true); });
 }
 
-bool Environment::IsTallowinOpen() const {
-    return store->IsOpen();
-}
-
 void Environment::SetTallowinOpen(bool flag) {
     store->SetOpen(flag);
 }
@@ -33,6 +30,11 @@ void Environment::OnNewFurniturePlaced(Furniture& furniture, bool /*newOne*/) {
     AddNewFurnitureIfNeeded(furniture);
     store->UpdateNavmesh();
     SaveCardboxes(/*force=*/false);
+}
+
+void Environment::SaveData(bool force) {
+    store->SaveData(/*force=*/false);
+    SaveCardboxes(force);
 }
 
 bool Environment::AreMoreProductsToCheckout() const {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/core/environment.h"
+#include "game/core/game_manager.h"
 #include "game/core/material_saver.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
@@ -106,7 +107,7 @@ void Furniture::ShowCanPlace() {
     for (const Ref<MaterialSaver>& saver : rends) {
         if (saver) saver->SetNewMaterial(material);
     }
-    MainUIManager::Instance().ShowAvailableActions(GetAvailableActions(InteractionSystem::Instance()));
+    GameManager::Instance().mainUIManager->ShowAvailableActions(GetAvailableActions(InteractionSystem::Instance()));
 }
 
 void Furniture::SetCanPlace(bool flag) {

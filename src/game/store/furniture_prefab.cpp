@@ -47,8 +47,9 @@ struct ShelfPlan {
 std::set<ShelfPlacingType> LayoutsKeptIn(StorageType storage, const Catalogue& catalogue) {
     std::set<ShelfPlacingType> layouts{ShelfPlacingType::Default_Front_4x3x1};
     for (const ProductLicenseData& license : catalogue.Licenses()) {
-        for (const ProductData* product : license.Products) {
-            if (product->storageType == storage) layouts.insert(product->shelfPlacingType);
+        for (const GeneralProduct* entry : license.licensedProducts) {
+            const auto& product = static_cast<const ProductData&>(*entry);
+            if (product.storageType == storage) layouts.insert(product.shelfPlacingType);
         }
     }
     return layouts;

@@ -21,7 +21,7 @@ MeshPtr MarkingMesh(const std::vector<MarkingFace>& faces) {
     auto mesh = std::make_shared<Mesh>();
     for (const MarkingFace& face : faces) {
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
-        for (const Vec3 corner : face) {
+        for (const Vec3& corner : face) {
             mesh->vertices.emplace_back().position = corner;
             mesh->bounds.Add(corner);
         }

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
 #include "game/catalogue/furniture_data.h"
+#include "game/catalogue/product_manager.h"
 #include "game/core/layers.h"
 #include "game/core/material_saver.h"
 #include "game/store/furniture_manager.h"
@@ -84,6 +85,10 @@ ShopProduct& BuildProduct(const ProductData& data) {
     product.ticksOnlyWhilePressed = true;
     if (data.storageType == StorageType::Vehicles) MakeVehicle(object, renderer, collider);
     return product;
+}
+
+ShopProduct& ProductManager::SpawnProduct(const ProductData& product) {
+    return Scene::Spawn([&product]() -> ShopProduct& { return BuildProduct(product); });
 }
 
 PriceLabel& BuildPriceTag() {

@@ -163,6 +163,8 @@ std::vector<ActionData> Shelf::GetAvailableActions(InteractionSystem& system) {
 }
 
 bool Shelf::ShouldDisplayLongClickInteractionHint() {
+    // With full hands the press would do nothing.
+    if (InteractionSystem::Instance().GetGrabbedObject()) return false;
     return DataSaver::Instance().GetTutorialStep() > kLastStepWithoutMoveHint;
 }
 

@@ -10,6 +10,7 @@ namespace tallowin {
 class Checkout;
 class Collider;
 class ProductData;
+class Shelf;
 
 class ShopProduct : public Interactable {
 public:
