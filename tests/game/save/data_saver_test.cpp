@@ -46,7 +46,7 @@ TEST_F(DataSaverTest, ListsComeBackAsTheyWereLastWritten) {
     ShelfDatabox cupboard = NewCupboard(6);
     cupboard.FurnitureIndex = saver.SaveShelf(cupboard, false);
     cupboard.Products.pop_back();
-    EXPECT_EQ(saver.SaveShelf(cupboard, false), 1);
+    EXPECT_EQ(saver.SaveShelf(cupboard, false), 2);
     saver.SaveHorses({{3, 5}, {4, 1}, {9, 2}}, false);
     saver.SaveHorse({99, 5, 40}, false);
     saver.RemoveHorse(2);
@@ -61,10 +61,11 @@ TEST_F(DataSaverTest, ListsComeBackAsTheyWereLastWritten) {
 
     DataSaver& next = Start();
     const auto shelves = next.LoadShelves();
-    ASSERT_EQ(shelves.size(), 2u);
-    EXPECT_EQ(shelves[0].FurniturePosition, cupboard.FurniturePosition);
-    EXPECT_EQ(shelves[0].Products.at(1).shelfIndex, 2);
-    EXPECT_EQ(shelves[1].Products.size(), 1u);
+    // The first is the one that a new game starts with.
+    ASSERT_EQ(shelves.size(), 3u);
+    EXPECT_EQ(shelves[1].FurniturePosition, cupboard.FurniturePosition);
+    EXPECT_EQ(shelves[1].Products.at(1).shelfIndex, 2);
+    EXPECT_EQ(shelves[2].Products.size(), 1u);
     const auto horses = next.LoadHorses();
     ASSERT_THAT(horses, ElementsAre(Field(&HorseDatabox::HorseTypeId, 4), Field(&HorseDatabox::HorseTypeId, 3)));
     EXPECT_EQ(horses[1].HorseCombingStat, 40);
