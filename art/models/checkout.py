@@ -115,14 +115,14 @@ def add_till_drawer():
 
 def add_display():
     """Its +Z looks at the cashier. The labels' points carry the size of their text box."""
-    casing = shapes.box((0, 0, -0.023), (0.5, 0.36, 0.04), "barn_red", bevel=0.014)
-    placing = {"at": (TILL_X, TOP + 0.45, 0.09), "turn": (-10, 164, 0)}
+    casing = shapes.box((0, 0, -0.023), (0.61, 0.45, 0.04), "barn_red", bevel=0.014)
+    placing = {"at": (TILL_X, TOP + 0.49, 0.09), "turn": (-10, 164, 0)}
     display = scene.node("display", **placing)
-    screen = shapes.panel((0, 0, 0), (0.45, 0.31), "black").made_of(SCREEN)
+    screen = shapes.panel((0, 0, 0), (0.56, 0.4), "black").made_of(SCREEN)
     scene.node("display_screen", screen, parent=display, shadow=False)
-    scene.node("to_pay_amount", at=(0, 0.1, 0.005), parent=display, size=[0.41, 0.09])
+    scene.node("to_pay_amount", at=(0, 0.125, 0.005), parent=display, size=[0.5, 0.14])
     for name in ("cash_payment_view", "card_payment_view"):
-        scene.node(name, at=(0, -0.05, 0.005), parent=display, size=[0.41, 0.18])
+        scene.node(name, at=(0, -0.068, 0.005), parent=display, size=[0.5, 0.24])
     add_tick(display)
     return casing.place(**placing)
 
@@ -156,6 +156,7 @@ def add_bag():
 
 def add_points():
     markers.point("player_position", (0.05, 0, -1.15))
+    markers.point("till_camera", (0.02, 1.62, -1.4), turn=(13, 0, 0))
     markers.point("player_left_position", (0.05, 0, -1.3))
     markers.point("worker_position", (0.05, 0, -0.75))
     markers.point("client_position", (0.2, 0, QUEUE_Z), turn=180)

@@ -2,9 +2,12 @@
 // takes the money.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/tween/tween.h"
+#include "game/checkout/payment_rules.h"
 #include "game/clients/checkout_type.h"
 #include "game/core/interfaces.h"
 #include "game/interaction/interactable.h"
@@ -15,6 +18,7 @@ class ChangeLabels;
 class Collider;
 class ShopProduct;
 class StoreClient;
+class TillView;
 class WorldLabel;
 
 class Checkout : public Interactable, public ILeavable {
@@ -40,10 +44,16 @@ public:
     Ref<SceneObject> CardPaymentView;
     Ref<WorldLabel> TerminalValue;
     Ref<SceneObject> PaymentCorrect;
+    // The lines of a gas-station sale, on a till that has them.
+    Ref<SceneObject> fuelingWashingLabels;
     Ref<tallowin::Collider> Collider;
+    // Shut at its local origin.
+    Ref<SceneObject> drawer;
+    Ref<TillView> tillView;
 
     // On the belt, and not yet scanned.
     std::vector<Ref<ShopProduct>> CheckoutedProducts;
+    // From the start of a sale until it is paid.
     Ref<StoreClient> CurrentClient;
 
     // The queue.
@@ -62,8 +72,23 @@ public:
     void StartCheckout(StoreClient& client);
     void AddProductToCheckout(ShopProduct& product);
     void OnProductScanned(ShopProduct& product);
-    void StartPayment(CheckoutType type);
     void UpdateToPay(CheckoutType type);
+    float AmountDue() const { return currentPayment; }
+
+    // The payment: checkout_payment.cpp.
+    void StartPayment(CheckoutType type);
+    // The checkout at which the player stands, if a payment of this kind is under way there.
+    static Checkout* AwaitingPlayer(CheckoutType type);
+    // Draws what a shopper hands over for an amount due.
+    static float GetCashRecieved(float toRound);
+    bool CanGiveMoreChange() const;
+    void AddMoreChange(const std::string& model, float value);
+    void ResetChange();
+    ChangeResult ConfirmChange();
+    float RequiredChange() const { return requiredChange; }
+    float CurrentChange() const { return currentChange; }
+    bool TryPayWithCard(float value);
+    void UpdateTerminalVal(const std::string& value);
     // The cashier's way: always the exact amount.
     void AutoProceedWithPayment();
     void HandlePaymentCorrect(float rawIncome, float income, int productsCount);
@@ -79,7 +104,35 @@ public:
     std::vector<ActionData> GetAvailableActions(InteractionSystem& system) override;
 
 private:
+    void InteractionCorrect(InteractionSystem& system);
+    void SetPlayerInCheckout(bool flag);
+    void ClearPlayersActions() const;
+    Routine ReadyOnceLanded(Ref<ShopProduct> product);
+    void AnimateScan();
+    int ScannedCount() const { return static_cast<int>(toBePaid.size()); }
+
+    void ShowPaymentScreen();
+    void HidePaymentScreen();
+    void HideFuelingWashingLabels() const;
+    void SlideDrawer(bool open) const;
+    void SweepChangeTo(Vec3 point);
+    void ClearPaymentViews();
+    Routine ShowTickAndResetView();
+
     std::vector<Ref<StoreClient>> clientsQueue;
+    std::vector<Ref<ShopProduct>> toBePaid;
+    std::size_t currentProductPos = 0;
+    float currentPayment = 0;
+    Tween amountPunch;
+
+    // From when the cash or the card is taken until the sale is booked.
+    std::optional<CheckoutType> openPayment;
+    float currentChange = 0;
+    float requiredChange = 0;
+    std::vector<Ref<SceneObject>> changeModels;
+    Vec3 currentChangePoint;
+
+    bool resetingView = false;
     bool playerInCheckout = false;
     bool _isOccupiedByWorker = false;
 };

@@ -14,7 +14,7 @@ public:
     Ref<Outline> outlineFast;
 
     // A mobile payment goes from hand to hand, away from any checkout.
-    void Init(StoreClient& client, bool isMobilePayment);
+    void Init(StoreClient& client, bool isMobile);
     // Does nothing once the payment has been taken.
     void EnableInteraction();
     void DisableInteraction();
@@ -23,6 +23,9 @@ public:
     void OnInteractionAction(InteractionSystem& system) override;
 
 private:
+    void SetTappable(bool flag);
+    bool IsTakenByWorker() const;
+
     Ref<StoreClient> storeClient;
     bool isMobilePayment = false;
     bool taken = false;

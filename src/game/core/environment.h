@@ -43,6 +43,10 @@ public:
     // Neither under the floor nor up in the air.
     static bool IsSaveCardboxPosition(float x, float y, float z);
 
+    // Each carries a PaymentObject: checkout/environment_payments.cpp.
+    SceneObject& CreateCash();
+    SceneObject& CreateCard();
+
     // A speech bubble whose tail points at `position`.
     Info3dObject& CreateInfo(Vec3 position);
 

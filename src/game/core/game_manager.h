@@ -65,6 +65,7 @@ public:
     void ShowGDPRFromOptions();
     void ShowTutorial();
     void ShowInGame();
+    void OpenComputer();
 
     // The action outlives the call, so it holds whatever may end first as a Ref.
     void DelayedAction(float delay, std::function<void()> action);

@@ -1,6 +1,8 @@
 #include "game/hud/main_ui_manager.h"
 
 #include "engine/text/localization.h"
+#include "game/checkout/give_change_screen.h"
+#include "game/checkout/terminal_screen.h"
 #include "game/core/sound_engine.h"
 #include "game/hud/actions_screen.h"
 #include "game/hud/currency_counters.h"
@@ -12,6 +14,8 @@
 #include "game/hud/store_level_view.h"
 #include "game/hud/timed_message_screen.h"
 #include "game/hud/tutorial_message_screen.h"
+#include "game/interaction/interactable.h"
+#include "game/interaction/interaction_system.h"
 
 namespace tallowin {
 namespace {
@@ -57,6 +61,14 @@ void MainUIManager::ShowSettings() {
     SettingsScreen->Show();
 }
 
+void MainUIManager::ShowGiveChange() {
+    GiveChangeScreen->Show();
+}
+
+void MainUIManager::ShowTerminal() {
+    TerminalScreen->Show();
+}
+
 void MainUIManager::ShowControls() {
     ControlsView->Show();
 }
@@ -67,6 +79,14 @@ void MainUIManager::HideControls() {
 
 void MainUIManager::ShowAvailableActions(const std::vector<ActionData>* actions) {
     ActionsScreen->ShowActions(actions);
+}
+
+void MainUIManager::UpdateAvailableActions(Interactable* interactable) {
+    if (interactable) {
+        ShowAvailableActions(interactable->GetAvailableActions(InteractionSystem::Instance()));
+    } else {
+        ShowAvailableActions(nullptr);
+    }
 }
 
 void MainUIManager::ShowEndDayButton(bool flag) {

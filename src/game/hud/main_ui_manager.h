@@ -12,6 +12,7 @@
 namespace tallowin {
 
 class BaseUIScreen;
+class Interactable;
 class Label;
 class View;
 struct CartEntry;
@@ -37,6 +38,8 @@ public:
     Ref<View> BlackFade;
     Ref<class ActionsScreen> ActionsScreen;
     Ref<class CurrencyCounters> CurrencyCounters;
+    Ref<class GiveChangeScreen> GiveChangeScreen;
+    Ref<class TerminalScreen> TerminalScreen;
     Ref<class MessageScreen> BottomMessageScreen;
     Ref<class NextDeliveryScreen> DeliveryScreen;
     Ref<class TutorialMessageScreen> TutorialScreen;
@@ -62,12 +65,15 @@ public:
     void ShowWelcome();
 
     void ShowSettings();
+    void ShowGiveChange();
+    void ShowTerminal();
     void ShowControls();
     void HideControls();
 
     // Null takes the buttons away.
     void ShowAvailableActions(const std::vector<ActionData>* actions);
     void ShowAvailableActions(const std::vector<ActionData>& actions) { ShowAvailableActions(&actions); }
+    void UpdateAvailableActions(Interactable* interactable);
     void ShowEndDayButton(bool flag);
 
     // These take finished texts, not keys. `left` clears the right of the screen.

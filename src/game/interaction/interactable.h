@@ -8,11 +8,15 @@
 #include "engine/scene/event.h"
 #include "engine/scene/scene_object.h"
 #include "game/catalogue/action_data.h"
+#include "platform/host_event.h"
 
 namespace tallowin {
 
 class InteractionSystem;
 class Outline;
+
+// The green line that marks what can be tapped, switched off.
+Outline& AddFocusOutline(SceneObject& object);
 
 class Interactable : public Component {
 public:
@@ -70,11 +74,13 @@ protected:
     bool checkingLongClick = false;
 
 private:
+    void OnPressHeld(Vec2 position);
     void EndLongClickCheck();
 
     Ref<Outline> outline;
     float clickTime = 0;
     Vec2 startClickPos;
+    FingerId pressingFinger = kMouseFinger;
 };
 
 }  // namespace tallowin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/event.h"
+#include "engine/tween/tween.h"
 #include "game/catalogue/action_data.h"
 #include "game/core/layers.h"
 #include "game/core/singleton.h"
@@ -63,11 +64,8 @@ public:
     // For what is put into a carried box: it is drawn with the box until that is thrown.
     void AddGrabbedObjectChangedLayer(SceneObject& object);
     void AddGrabbedObjectChangedLayer(const std::vector<SceneObject*>& objects);
-    // For what is taken out of it again.
-    void RemoveGrabbedObjectChangedLayer(SceneObject& object) {
-        std::erase(grabbedObjectChangedLayer, Ref(object));
-        object.SetLayer(InteractionLayer);
-    }
+    // For what is taken out of it: the item and all below it return to the world.
+    void RemoveGrabbedObjectChangedLayer(SceneObject& item);
     Vec3 GetThrowDirection() const;
 
     // What an action button does.
@@ -91,9 +89,37 @@ public:
     void OnDestroyed() override { PressScope = kDefaultPressScope; }
 
 private:
+    // Aim and taps: interaction_system.cpp.
+    Vec3 AimDirection() const;
+    void CheckInteractionPossible();
+    void OnAimMissed();
+    void Focus(Interactable& target);
+    void RefuseFocus(Interactable& target);
+    void DropFocus();
+    void CheckInteractionDone();
+    void CheckInteraction();
+    Interactable* FindUnderPointer() const;
+    void TapFocused();
+    void TapWithoutAim();
+
+    // The hands and the action buttons: interaction_system_hands.cpp.
+    void MoveToToolLayer(GrabbedObject& obj);
+    void RestoreLayers();
+    void PullClearOfWalls(SceneObject& object) const;
+    void Release(GrabbedObject& obj, Vec3 direction);
+    void Throw(GrabbedObject& obj);
+    void SetOpen(GrabbedObject& obj, bool open);
+    void Place(GrabbedObject& obj);
+    void PlaceOnShelf(GrabbedObject& obj, Shelf& shelf);
+    void LeaveCheckout();
+
     std::map<ActionType, ActionData> actionsMap;
     Ref<Interactable> toInteract;
+    // Whose long-press hint is on the line, so that it is written once and not on every frame.
+    Ref<Interactable> longClickHinted;
     Ref<GrabbedObject> CurrentGrabbedObject;
+    Tween grabMove;
+    Tween grabTurn;
     Ref<Shelf> CurrentShelf;
     Ref<Checkout> currentCheckout;
     std::vector<Ref<SceneObject>> grabbedObjectChangedLayer;

@@ -1,6 +1,8 @@
 // How the rest of the game reaches the player: it locks and moves the body, and it offers and keeps the income bonus.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/event.h"
 #include "game/core/singleton.h"
 #include "game/save/player_records.h"
@@ -8,6 +10,7 @@
 namespace tallowin {
 
 class PlayerObject;
+class PlayerToolPickup;
 
 // A first offer may come at any time; a later one a day after the last bonus ended, and not just after the start.
 bool IsIncomeBonusOfferAllowed(WallTime bonusEndDate, WallTime now, double secondsSinceStart);
@@ -19,6 +22,7 @@ public:
 
     Ref<PlayerObject> _playerObject;
     Ref<SceneObject> _playerSpawnPos;
+    std::vector<Ref<PlayerToolPickup>> playerToolPickups;
     int _premiumIncomeBoostCost = 0;
     // Seconds of play before the bonus may be offered.
     float _incomeBonusTimeout = 0;
@@ -27,6 +31,8 @@ public:
     void SetLockControls(bool lockControls);
     void MovePlayerToFixedPosition(const SceneObject& dest, bool lockControls);
     SceneObject& GetPlayerSpawnPos() const { return *_playerSpawnPos; }
+    // Every stand shows its tool, but for the one whose tool is in the hand.
+    void ActiveToolChanged();
     bool CheckIfPlayerCanBuy(int price, bool isPremiumCurrency) const;
 
     // 0 while no bonus runs.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "game/core/sound_engine.h"
@@ -23,6 +24,11 @@ bool IsZero(Vec2 input) {
 }
 
 }  // namespace
+
+void PlayerObject::OnFirstFrame() {
+    for (const Ref<PlayerTool>& tool : tools) tool->SetActive(false);
+    collid = Object().Get<Collider>();
+}
 
 void PlayerObject::FrameTick() {
     if (inputLocked) return;
@@ -75,6 +81,9 @@ void PlayerObject::MoveTo(const SceneObject& target) {
     const float walkTime = glm::distance(Object().Position(), target.Position()) / moveSpeed;
     const float turnTime = AngleBetween(Object().Forward(), target.Forward()) / kScriptedTurnSpeed;
     const float duration = std::max(walkTime, turnTime);
+    // A longer glide that is still under way would outlast this one and pull the player back.
+    Tween::KillAll(*this);
+    Tween::KillAll(CameraTransform);
     Tween::Move(*this, target.Position(), duration);
     Tween::Rotate(*this, target.Euler(), duration);
     Tween::LocalRotate(_playerHeadTransform, Vec3{}, duration);
@@ -103,6 +112,16 @@ void PlayerObject::HandleThrow() {
 Routine PlayerObject::EnableColliderLater() {
     co_await Seconds(kThrowClearTime);
     collid->SetEnabled(true);
+}
+
+void PlayerObject::LateTick() {
+    if (inputLocked || !currentTool) return;
+    PlayerTool& tool = *currentTool;
+    if (tool.UseTool(Utils::GetMainCamera().ViewportPointToRay({0.5f, 0.5f})) == UseToolResult::Success) {
+        ToolUseSuccess.Raise();
+    } else {
+        tool.ResetPosition();
+    }
 }
 
 }  // namespace tallowin

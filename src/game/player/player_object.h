@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/physics/character_controller.h"
+#include "engine/scene/event.h"
 #include "game/player/following_arrow.h"
+#include "game/player/tools/player_tool.h"
 
 namespace tallowin {
 
@@ -15,6 +17,10 @@ public:
     Ref<SceneObject> _playerHeadTransform;
     Ref<SceneObject> Camera;
     Ref<tallowin::FollowingArrow> FollowingArrow;
+    // All of them hang in the hand, switched off but for the one that is out.
+    std::vector<Ref<PlayerTool>> tools;
+
+    Event<> ToolUseSuccess;
 
     float _yLookMaxAngle = 0;
     float _playerBaseSpeed = 0;
@@ -40,8 +46,25 @@ public:
     void HandleThrow();
     void SetCameraActive(bool flag) { Camera->SetActive(flag); }
 
-    void OnFirstFrame() override { collid = Object().Get<Collider>(); }
+    PlayerTool* CurrentTool() const { return currentTool.Get(); }
+    // Puts every other tool away and tells the stands. Null empties the hand.
+    void ShowTool(PlayerTool* tool);
+    // The first tool of that type; other tools and the stands are left as they are.
+    template <class T>
+    void ShowTool() {
+        for (const Ref<PlayerTool>& tool : tools) {
+            if (!dynamic_cast<T*>(tool.Get())) continue;
+            currentTool = tool;
+            return tool->SetActive(true);
+        }
+    }
+    void HideCurrentTool();
+    void StartToolUse();
+    void StopToolUse();
+
+    void OnFirstFrame() override;
     void FrameTick() override;
+    void LateTick() override;
 
 private:
     void HandleMovement();
@@ -54,6 +77,7 @@ private:
     float _playerCurrentSpeed = 0;
     bool _isLeftHeadBobTurn = false;
     bool inputLocked = false;
+    Ref<PlayerTool> currentTool;
     Ref<Collider> collid;
     Ref<SceneObject> requiredPoint;
     float requiredDistance = 0;

@@ -1,0 +1,58 @@
+#include "game/checkout/give_change_screen.h"
+
+#include <fmt/format.h>
+
+#include "game/checkout/change_labels.h"
+#include "game/checkout/checkout.h"
+#include "game/checkout/interaction_error.h"
+#include "game/core/sound_engine.h"
+
+namespace tallowin {
+
+void GiveChangeScreen::Show() {
+    BaseUIScreen::Show();
+    UpdateFigures();
+}
+
+void GiveChangeScreen::UpdateFigures() {
+    const Checkout* checkout = Checkout::AwaitingPlayer(CheckoutType::Cash);
+    if (!checkout) return;
+    figures->SetReceivedAndChange(checkout->AmountDue() + checkout->RequiredChange(), checkout->RequiredChange());
+    figures->UpdateGiving(checkout->CurrentChange());
+}
+
+void GiveChangeScreen::ResetChange() {
+    if (Checkout* checkout = Checkout::AwaitingPlayer(CheckoutType::Cash)) checkout->ResetChange();
+    UpdateFigures();
+}
+
+void GiveChangeScreen::CofirmChange() {
+    Checkout* checkout = Checkout::AwaitingPlayer(CheckoutType::Cash);
+    if (!checkout) return;
+    switch (checkout->ConfirmChange()) {
+        case ChangeResult::Accepted: return Hide();
+        case ChangeResult::TooLittle: return ShowInteractionError(InteractionError::WrongChange);
+        case ChangeResult::TooMuch: return ShowInteractionError(InteractionError::WrongChangeTooMuch);
+    }
+}
+
+void ChangeButton::OnCreated() {
+    Label->SetText(Dollars ? fmt::format("${}", ChangeVal) : fmt::format("{}C", ChangeVal));
+}
+
+float ChangeButton::GetChangeValue() const {
+    const auto value = static_cast<float>(ChangeVal);
+    return Dollars ? value : value / 100;
+}
+
+void ChangeButton::GiveChange() {
+    Checkout* checkout = Checkout::AwaitingPlayer(CheckoutType::Cash);
+    if (!checkout) return;
+    if (!checkout->CanGiveMoreChange()) return ShowInteractionError(InteractionError::ToMuchChange);
+
+    checkout->AddMoreChange(model, GetChangeValue());
+    SoundEngine::Instance().PlayPlayerEffect(Dollars ? PlayerEffect::BILL : PlayerEffect::COIN);
+    Object().FindInParents<GiveChangeScreen>()->UpdateFigures();
+}
+
+}  // namespace tallowin
