@@ -14,6 +14,11 @@ class Store;
 class StoreClient;
 class WaitingClient;
 
+// The wider the range of goods, the more a shopper may want.
+int WantedProductsLimit(int availableKinds, int maxBoughtProducts);
+// `draw` runs from 0 to 1.
+int WantedProducts(float draw, int limit);
+
 class ClientManager : public Singleton<ClientManager> {
 public:
     // As soon as a client is sent out, long before it has gone.
@@ -41,7 +46,7 @@ public:
     // Without a point, by one of the shoppers' own ways out.
     void LeaveShop(StoreClient& cl, SceneObject* left = nullptr);
 
-    // For a client that is being destroyed.
+    // Takes the client off the lists, and nothing more.
     void Forget(StoreClient& cl);
 
     void OnFirstFrame() override;
@@ -51,6 +56,7 @@ private:
     void SpawnCitizens();
     void SpawnClients();
     bool TryGenerateNewClient();
+    bool TrySpawnShopper();
     bool TryStartClientMoveToProducts(StoreClient& client, int npcIndex);
 
     std::vector<Ref<StoreClient>> shoppingClients;

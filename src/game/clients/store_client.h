@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -19,11 +18,14 @@ class PaymentObject;
 class ProductData;
 class ShelvesList;
 class ShopProduct;
+class Tween;
 class WalkingClient;
 struct ActiveJobDatabox;
 
 // What the current walk leads to.
 enum class ClientDestionation { Shelf, Queue, Checkout, Exit, GymMachine, GymBandTable, StoreDoor, Vehicle };
+
+enum class ClientCantUseGymMachineTypes { Unknown, GymMachineIsDirty, GymMachineIsBroken, GymMachineIsOccupied };
 
 class StoreClient : public Component {
 public:
@@ -82,6 +84,8 @@ public:
 
     // Paying: store_client_payment.cpp.
 
+    // A new game's first sale is in cash and its second by card, so that the player meets both.
+    static tallowin::CheckoutType GetCheckoutType(int completedCheckouts);
     void StartPayment();
     void PayByCard(SceneObject& card);
     void PayByCash(bool isMobilePayment);
@@ -110,13 +114,21 @@ public:
     void ShowFuelHelpFailure();
     void ShowFuelFailure();
     void ShowWashingFailure();
+    void ShowCantUseGymMachineInfo(ClientCantUseGymMachineTypes reason);
     void HideAllInfosInstant();
 
 private:
-    bool WalkTo(Vec3 point, ClientDestionation destination);
+    // A walk whose way stayed open ends within this of its point, even of one that lies close to a wall.
+    static constexpr float kSpotReach = 0.65f;
+
+    bool WalkTo(const SceneObject& point, ClientDestionation destination);
+    float DistanceTo(const SceneObject& point) const;
     void OnDestinationReached();
+    // For a walk that has come to nothing: stands a moment, then decides again.
+    void Rethink();
     void ScheduleNextAction(float delay);
     Routine NextAction(float delay);
+    void WalkOut();
     void OnShopLeft();
 
     void OnShelfWalkEnded();
@@ -130,29 +142,40 @@ private:
     void TryGoToCheckout();
     void HandleCannotGoToCheckout();
     void HandleCheckoutQueueReached();
+    void LosePlaceInQueue();
+    void LeaveQueue();
+    Tween StandLike(const SceneObject& point);
     Routine StartCheckout();
     Routine PlaceProducts();
 
-    static tallowin::CheckoutType GetCheckoutType();
     void HoldOut(SceneObject& item, bool isMobilePayment);
     void BookMobilePayment();
     void PutPaymentAway();
 
+    float RetryBubbleTime() const;
+
     ClientDestionation currentDestination = ClientDestionation::Shelf;
+    RoutineHandle nextAction;
     Ref<ShelvesList> nextCupboard;
     // Each shelf visit uses up one, whether or not anything is taken.
     int productsToBuy = 1;
     int doneWents = 0;
     int maxWents = 10;
-    int currentTriess = 0;
     std::vector<Ref<ShopProduct>> boughtProducts;
     std::vector<const ProductData*> pdatas;
+
+    // Failed tries for a place in a queue, over the whole visit.
+    int currentTriess = 0;
+    Ref<SceneObject> queueSpot;
+    bool beingServed = false;
 
     Ref<PaymentObject> paymentObject;
     // The card, while it lies on the checkout.
     Ref<SceneObject> cardObj;
     std::function<void()> onMobilePaymentDone;
     Ref<SceneObject> leavePoint;
+    // The latest bubble that goes away by itself.
+    Ref<SceneObject> timedBubble;
 };
 
 }  // namespace tallowin

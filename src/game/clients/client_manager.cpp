@@ -1,0 +1,128 @@
+#include "game/clients/client_manager.h"
+
+#include <algorithm>
+
+#include "game/clients/client_spawner.h"
+#include "game/clients/store_client.h"
+#include "game/clients/waiting_client.h"
+#include "game/core/environment.h"
+#include "game/core/game_time_manager.h"
+#include "game/store/shelves_list.h"
+#include "game/store/store.h"
+#include "platform/log.h"
+
+namespace tallowin {
+namespace {
+
+// Of the tries to bring a client, those that may bring a shopper.
+constexpr float kShopperShare = 0.5f;
+constexpr int kWantedBeyondKinds = 2;
+
+// Tries each stocked shelf group once, from a random one on, until a walk to one starts.
+bool TryEachFullGroup(const Store& store, const std::function<bool(ShelvesList&)>& tryWalk) {
+    const std::vector<Ref<ShelvesList>> groups = store.GetFullCupboardParts();
+    if (groups.empty()) return false;
+
+    const auto start = static_cast<std::size_t>(Random::Value() * static_cast<float>(groups.size()));
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (tryWalk(*groups[(start + i) % groups.size()])) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int WantedProductsLimit(int availableKinds, int maxBoughtProducts) {
+    return std::min(availableKinds + kWantedBeyondKinds, maxBoughtProducts);
+}
+
+int WantedProducts(float draw, int limit) {
+    return std::max(1, static_cast<int>(draw * static_cast<float>(limit)));
+}
+
+void ClientManager::OnFirstFrame() {
+    citizenTimer.DrawTimeout();
+    store = Environment::Instance().store;
+}
+
+void ClientManager::Init() {
+    init = true;
+}
+
+void ClientManager::FrameTick() {
+    if (!init || GameTimeManager::Instance().CurrentDayState != DayStateType::Day) return;
+    SpawnCitizens();
+    SpawnClients();
+}
+
+void ClientManager::SpawnCitizens() {
+    if (!citizenTimer.IsDue()) return;
+    citizenTimer.Restart();
+    CitizenSpawner->SpawnNextCitizen();
+}
+
+void ClientManager::SpawnClients() {
+    if (store->IsOpen() && clientTimer.IsDue() && TryGenerateNewClient()) clientTimer.Restart();
+}
+
+void ClientManager::SpeedUpSpawnNextClient() {
+    if (shoppingClients.empty() && TryGenerateNewClient()) clientTimer.Restart();
+}
+
+bool ClientManager::TryGenerateNewClient() {
+    const bool shopperDrawn = Random::Value() < kShopperShare && !store->GetFullCupboardParts().empty();
+    return shopperDrawn && TrySpawnShopper();
+}
+
+bool ClientManager::TrySpawnShopper() {
+    if (std::ssize(shoppingClients) >= maxClients) return false;
+    int npcIndex = 0;
+    StoreClient& client = ClientSpawner->SpawnNextClient(npcIndex);
+    return TryStartClientMoveToProducts(client, npcIndex);
+}
+
+bool ClientManager::TryStartClientMoveToProducts(StoreClient& client, int npcIndex) {
+    client.SetNpcIndex(npcIndex);
+    const int limit = WantedProductsLimit(static_cast<int>(store->GetAvailableProducts().size()), maxBoughtProducts);
+    const int wanted = WantedProducts(Random::Value(), limit);
+    Log::Info("Randomed: {} {}", wanted, limit);
+
+    if (!TryEachFullGroup(*store, [&](ShelvesList& group) { return client.GoToFirstCupboard(group, wanted); })) {
+        client.Object().Destroy();
+        return false;
+    }
+    Log::Info("ClientManager shoppingClients add");
+    shoppingClients.emplace_back(client);
+    return true;
+}
+
+void ClientManager::StartWaitingClientMoveToProducts(WaitingClient& waitingClient) {
+    TryStartClientMoveToProducts(waitingClient.Object().Get<StoreClient>(), /*npcIndex=*/0);
+}
+
+bool ClientManager::GoToNextShelf(StoreClient& cl) {
+    return TryEachFullGroup(*store, [&](ShelvesList& group) { return cl.GoToCupboard(group); });
+}
+
+bool ClientManager::GoToCheckout(StoreClient& cl) {
+    Checkout* checkout = store->GetBestCheckout();
+    return checkout && cl.GoToCheckout(*checkout);
+}
+
+void ClientManager::LeaveShop(StoreClient& cl, SceneObject* left) {
+    cl.LeaveShop(left ? *left : ClientSpawner->GetLeaveTransform());
+    Forget(cl);
+    OnClientFinished.Raise(cl);
+}
+
+void ClientManager::Forget(StoreClient& cl) {
+    std::erase(shoppingClients, Ref<StoreClient>(cl));
+}
+
+bool ClientManager::HasShopingClients() const {
+    const std::string_view any = shoppingClients.empty() ? "False" : "True";
+    Log::Info("HasShopingClients: {}\nshoppingClients.Count > 0: {}", any, any);
+    return !shoppingClients.empty();
+}
+
+}  // namespace tallowin

@@ -1,0 +1,81 @@
+#include "game/clients/client_model.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+
+namespace tallowin {
+namespace {
+
+enum ClipRole { kWalkClip, kIdleClip, kTakeClip, kGiveClip };
+
+constexpr float kClipFadeTime = 0.1f;
+constexpr float kHeadTurnDelay = 0.3f;
+constexpr float kHeadTurnTime = 0.5f;
+constexpr float kHoldOutTime = 1;
+
+}  // namespace
+
+void ClientModel::Init(bool showShoppingBag) {
+    if (std::exchange(init, true)) return;
+    anims = Object().Get<Animator>();
+    if (ShoppingBag) ShoppingBag->SetActive(showShoppingBag);
+
+    // A model keeps its clips in no particular order.
+    animationNames = {"walk", "idle", "take", "give"};
+    for (const Animator::Playback& playback : anims->Clips()) {
+        const std::string& name = playback.clip->name;
+        if (std::ranges::find(animationNames, name) == animationNames.end()) animationNames.push_back(name);
+    }
+    for (const ClipRole once : {kTakeClip, kGiveClip}) anims->Clip(animationNames[once]).loop = false;
+}
+
+void ClientModel::PlayWalk() {
+    PlayAnimation(kWalkClip, kClipFadeTime);
+}
+
+void ClientModel::PlayIdle() {
+    PlayAnimation(kIdleClip, kClipFadeTime);
+}
+
+void ClientModel::PlayBuy() {
+    PlayAnimation(kTakeClip, kClipFadeTime);
+}
+
+void ClientModel::PlayGetGymBand() {
+    PlayAnimation(kGiveClip, kClipFadeTime);
+}
+
+void ClientModel::PlayGiveMoney() {
+    PlayAnimation(kGiveClip, kClipFadeTime);
+    if (head) {
+        headTurn = Tween::Value(*this, 0, 1, kHeadTurnTime, [this](float share) { headTurnShare = share; });
+        headTurn.SetDelay(kHeadTurnDelay);
+    }
+    StartRoutine(FreezeLater());
+}
+
+Routine ClientModel::FreezeLater() {
+    co_await Seconds(kHoldOutTime);
+    anims->Stop();
+}
+
+bool ClientModel::PlayAnimation(int index, float fadeLength) {
+    Init(false);
+    if (index < 0 || index >= std::ssize(animationNames)) return false;
+
+    // A quick cashier takes the money before the freeze, which must not then stop the walk out.
+    StopAllRoutines();
+    headTurn.Kill();
+    headTurnShare = 0;
+    anims->CrossFade(animationNames[index], fadeLength);
+    return true;
+}
+
+// After the clip has posed the head.
+void ClientModel::LateTick() {
+    if (headTurnShare == 0) return;
+    head->SetLocalRotation(glm::slerp(head->LocalRotation(), FromEuler(giveHeadModifier), headTurnShare));
+}
+
+}  // namespace tallowin

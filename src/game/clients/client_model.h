@@ -1,0 +1,46 @@
+// A client's body: which clip it plays, and whether it carries a shopping bag.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+namespace tallowin {
+
+class Animator;
+
+class ClientModel : public Component {
+public:
+    Ref<SceneObject> head;
+    // Degrees: the look up at whoever takes the money.
+    Vec3 giveHeadModifier{-20, 0, 10};
+    Ref<SceneObject> ShoppingBag;
+
+    // Only the first call counts, and playing a clip or the first frame makes one with the bag hidden.
+    void Init(bool showShoppingBag);
+
+    void PlayWalk();
+    void PlayIdle();
+    void PlayBuy();
+    // Ends holding the hand out, until the next clip.
+    void PlayGiveMoney();
+    void PlayGetGymBand();
+    // 0 to 3 are walk, idle, take and give; the model's other clips follow. False for any other index.
+    bool PlayAnimation(int index, float fadeLength);
+
+    void OnFirstFrame() override { Init(false); }
+    void LateTick() override;
+
+private:
+    Routine FreezeLater();
+
+    Ref<Animator> anims;
+    std::vector<std::string> animationNames;
+    bool init = false;
+    // How far the head has turned from the clip's pose to giveHeadModifier.
+    float headTurnShare = 0;
+    Tween headTurn;
+};
+
+}  // namespace tallowin

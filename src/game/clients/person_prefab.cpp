@@ -1,0 +1,78 @@
+#include "game/clients/person_prefab.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/scene.h"
+#include "game/clients/client_model.h"
+#include "game/clients/store_client.h"
+#include "game/clients/stride.h"
+#include "game/clients/walking_client.h"
+
+namespace tallowin {
+namespace {
+
+constexpr float kPersonTurnSpeed = 420;
+// Below the hand that holds the handles.
+const Vec3 kBagMiddle{0, -0.25f, 0};
+
+// Aimed a little low, which leaves the bottom of the screen to the words.
+const Vec3 kTalkCameraPosition{0, 1.5f, 1.5f};
+const Vec3 kTalkCameraAngles{12, 180, 0};
+constexpr float kTalkFieldOfView = 50;
+
+}  // namespace
+
+SceneObject& BuildWalker(const std::string& model, float speed) {
+    SceneObject& person = Scene::Get().Add("person");
+    auto& agent = person.Add<NavMeshAgent>();
+    agent.speed = speed;
+    agent.angularSpeed = kPersonTurnSpeed;
+    person.Add<WalkingClient>();
+
+    auto& stride = person.Add<Stride>();
+    stride.agent = agent;
+    stride.animator = Assets::Get().Instantiate(model, person).Get<Animator>();
+    return person;
+}
+
+SceneObject& BuildCitizen(const std::string& model, float speed) {
+    SceneObject& person = BuildWalker(model, speed);
+    SceneObject& body = *person.Children().front();
+    body.Add<ClientModel>().head = body.Child("head");
+    return person;
+}
+
+StoreClient& BuildClient(const std::string& model, float speed) {
+    SceneObject& person = BuildCitizen(model, speed);
+    person.name = "client";
+    auto& client = person.Add<StoreClient>();
+    client.walkingClient = person.Get<WalkingClient>();
+    client.clientModel = person.FindInChildren<ClientModel>();
+    client.Pivot = client.clientModel->Object();
+
+    SceneObject& bagHand = person.Child("hand_left");
+    client.clientModel->ShoppingBag = Assets::Get().Instantiate("shopping_bag", bagHand);
+    client.BoughtProductParent = bagHand.AddChild("bought_products");
+    client.BoughtProductParent->SetLocalPosition(kBagMiddle);
+    client.GymBandPos = person.Child("wrist_left");
+    client.HandProductPos = person.Child("hand_right");
+    client.MoneyPos = person.Child("hand_right");
+
+    // Apart from the bones, so that the words do not bob with each step.
+    client.InfoPos = person.AddChild("bubbles");
+    client.InfoPos->SetPosition(person.Child("info").Position());
+    return client;
+}
+
+SceneObject& BuildTalkCamera(SceneObject& person) {
+    SceneObject& camera = person.AddChild("talk_camera");
+    camera.SetActive(false);
+    camera.SetLocalPosition(kTalkCameraPosition);
+    camera.SetLocalEuler(kTalkCameraAngles);
+    camera.Add<VirtualCamera>().fieldOfView = kTalkFieldOfView;
+    return camera;
+}
+
+}  // namespace tallowin
