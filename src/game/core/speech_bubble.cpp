@@ -71,10 +71,6 @@ void SpeechBubble::FitText() {
     fittedText = label->GetText();
 
     TextStyle style = label->GetStyle();
-    // Cream is too pale a ground for white letters, unless they have an edge.
-    style.edge = fittedText.find("<color=white>") == std::string::npos ? TextEdge::None : TextEdge::Outline;
-    label->SetStyle(style);
-
     const float metresPerPixel = kLineHeight / (style.size * kLineHeightPerSize);
     style.maxWidth = kWidestText / metresPerPixel;
     const Vec2 textSize = Text::Get().Measure(fittedText, style).size * metresPerPixel;
@@ -91,13 +87,16 @@ void SpeechBubble::FitText() {
     const std::array ys{top, top - kCornerSize, kTailHeight + kCornerSize, 0.0f};
     const std::array vs{0.0f, kCorner, kCorner + kStretch, static_cast<float>(kSkinSize.y)};
 
+    // Cream is too pale a ground for white letters.
+    const Color tint = fittedText.find("<color=white>") == std::string::npos ? kWhite : Theme::kGreen;
+
     std::vector<WorldQuad> quads;
     for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
         for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
             const Rect rect{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
             const Rect uv{Vec2(us[column], vs[row]) / Vec2(kSkinSize),
                           Vec2(us[column + 1], vs[row + 1]) / Vec2(kSkinSize)};
-            quads.push_back({rect, {skin, uv}, kWhite});
+            quads.push_back({rect, {skin, uv}, tint});
         }
     }
     backdrop->SetQuads(std::move(quads));
