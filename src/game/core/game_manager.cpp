@@ -15,6 +15,7 @@
 #include "game/core/store_hint.h"
 #include "game/hud/controls_tutorial_screen.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
 #include "platform/log.h"
@@ -58,6 +59,7 @@ void GameManager::OnFirstFrame() {
     InitGame();
     // Or the keys would walk the player off behind the screens that come before play.
     PlayerManager::Instance().SetLockControls(true);
+    InteractionSystem::Instance().LockInput(true);
 
     DataSaver::Instance().e_OnCloudSaveInitialized.Subscribe(*this, &GameManager::OnCloudSaveInitialized);
     // Without a cloud the save loads within the call, so wait until every listener has had its first frame.
@@ -162,6 +164,7 @@ void GameManager::HandleGameStarted(bool showTutorial) {
 void GameManager::ShowTutorial() {}
 
 void GameManager::ShowInGame() {
+    InteractionSystem::Instance().LockInput(false);
     mainUIManager->ShowInGame();
 }
 
@@ -176,6 +179,7 @@ void GameManager::OnDayStateChanged(DayStateType type) {
 }
 
 void GameManager::EndDay() {
+    InteractionSystem::Instance().LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();
     DelayedAction(kDayEndTime, [this] {
@@ -185,6 +189,7 @@ void GameManager::EndDay() {
 }
 
 void GameManager::CheckShowMoreProductsInfo(bool openShopInfo) {
+    if (openShopInfo) InteractionSystem::Instance().ResetForNewMessage();
     const TradeState trade{
         .isDay = GameTimeManager::Instance().CurrentDayState == DayStateType::Day,
         .isOpen = Environment::Instance().IsTallowinOpen(),

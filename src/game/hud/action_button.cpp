@@ -6,6 +6,7 @@
 #include "game/hud/animated_button.h"
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
+#include "game/interaction/interaction_system.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -57,6 +58,7 @@ void ActionButton::Init(const ActionData& action) {
 
 void ActionButton::PerformAction() {
     Log::Info("PRessed action {}", kActionTypeNames.at(static_cast<std::size_t>(CurrentAction.actionType)));
+    InteractionSystem::Instance().PerformAction(CurrentAction.actionType);
 }
 
 void ActionButton::ShowName() {

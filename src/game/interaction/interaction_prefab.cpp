@@ -9,7 +9,6 @@
 #include "game/core/game_manager.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/aim_marker.h"
-#include "game/interaction/computer.h"
 #include "game/interaction/interaction_system.h"
 #include "game/interaction/trash_bin.h"
 #include "game/player/player_object.h"
@@ -78,15 +77,6 @@ TrashBin& BuildTrashBin(SceneObject& bin) {
     trashBin.ToOutline = bin.Child("skip");
     trashBin.trashPoint = bin.Child("trash_point");
     return trashBin;
-}
-
-Computer& BuildComputer(SceneObject& desk) {
-    auto& computer = desk.Add<Computer>();
-    computer.defaultAction = ActionType::USE;
-    computer.ToOutline = desk.Child("table");
-    // The desk fills the view from close by, so a thumb that lands on it may only mean to turn away.
-    computer.interactionOnMouseUp = true;
-    return computer;
 }
 
 }  // namespace tallowin

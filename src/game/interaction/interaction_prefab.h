@@ -1,10 +1,9 @@
-// Puts together the player's aim and hands, and makes the bin and the computer answer to them.
+// Puts together the player's aim and hands, and makes the bin answer to them.
 #pragma once
 
 namespace tallowin {
 
 class Catalogue;
-class Computer;
 class GameManager;
 class InteractionSystem;
 class PlayerObject;
@@ -13,8 +12,7 @@ class TrashBin;
 
 InteractionSystem& BuildInteractionSystem(PlayerObject& player, const GameManager& game, const Catalogue& catalogue);
 
-// Each takes its model.
+// `bin` is the bin's model.
 TrashBin& BuildTrashBin(SceneObject& bin);
-Computer& BuildComputer(SceneObject& desk);
 
 }  // namespace tallowin

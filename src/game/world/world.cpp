@@ -6,12 +6,15 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/scene/scene.h"
 #include "game/catalogue/catalogue_prefab.h"
+#include "game/checkout/checkout_prefab.h"
+#include "game/checkout/payment_screens_prefab.h"
 #include "game/core/core_prefab.h"
 #include "game/core/currency_sprites.h"
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
 #include "game/hud/screens_prefab.h"
+#include "game/interaction/interaction_prefab.h"
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
 #include "game/save/save_prefab.h"
@@ -31,10 +34,10 @@ void BuildServices(SceneObject& managers) {
     managers.AddChild("player_input").Add<PlayerInputSystem>().IsAlternativeRotationControllerEnabled = true;
 }
 
-void FurnishStore(const Level& level) {
-    PlaceFixture("checkout", level.store.Child("checkout_spot")).Child("payment_correct").SetActive(false);
+void FurnishStore(const Level& level, const Catalogue& catalogue) {
+    BuildCheckout(PlaceFixture("checkout", level.store.Child("checkout_spot")), catalogue);
     PlaceFixture("desk", level.store.Child("desk_spot"));
-    PlaceFixture("bin", level.lot.Child("bin_spot"));
+    BuildTrashBin(PlaceFixture("bin", level.lot.Child("bin_spot")));
 }
 
 void BuildNeighbour(const SceneObject& door) {
@@ -54,7 +57,7 @@ NavMeshSurface& BuildScene() {
     SceneObject& managers = Scene::Get().Add("managers");
     BuildServices(managers);
     BuildDataSaver(managers);
-    BuildCatalogue(managers);
+    Catalogue& catalogue = BuildCatalogue(managers);
     GameManager& game = BuildGameManager(managers);
 
     const Level level = BuildLevel();
@@ -62,8 +65,10 @@ NavMeshSurface& BuildScene() {
     PlayerObject& player = BuildPlayer(level.lot.Child("player_spawn"));
     MainUIManager& screens = BuildScreens();
     ConnectGameManager(game, screens, player);
+    BuildInteractionSystem(player, game, catalogue);
+    BuildPaymentScreens(screens);
 
-    FurnishStore(level);
+    FurnishStore(level, catalogue);
     BuildNeighbour(level.store.Child("door"));
 
     BuildConsent(managers);
