@@ -8,6 +8,7 @@
 #include "game/hud/next_delivery_screen.h"
 #include "game/hud/quest_message_screen.h"
 #include "game/hud/timed_message_screen.h"
+#include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
 #include "support/game_test.h"
@@ -88,6 +89,8 @@ TEST_F(HudTest, NothingOverlapsOrBlocksTheViewWithEverythingShownAtItsLongest) {
 }
 
 TEST_F(HudTest, AnErrorsTimerHidesALaterHintButNotALaterLastingError) {
+    // An aim that hits nothing would hide the line by itself.
+    InteractionSystem::Instance().LockInput(true);
     const SceneObject& line = *screens.BottomMessageScreen->InteractionHint;
     screens.ShowErrorMessage("error", false, 2);
     session.Wait(1);
