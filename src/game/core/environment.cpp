@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_time_manager.h"
 #include "game/core/speech_bubble.h"
-#include "game/save/data_saver.h"
 
 namespace tallowin {
 namespace {
@@ -21,6 +20,7 @@ constexpr float kFadeStart = 0.5f;
 
 void Environment::OnFirstFrame() {
     GameTimeManager::Instance().OnDayTimeChanged.Subscribe(*this, &Environment::UpdateToTime);
+    ListenToStore();
 }
 
 void Environment::UpdateToTime(float dayFraction) {
@@ -30,10 +30,6 @@ void Environment::UpdateToTime(float dayFraction) {
     const float faded = std::clamp((dayFraction - kFadeStart) / (1 - kFadeStart), 0.0f, 1.0f);
     MainLight->colorTemperature = std::lerp(dayLightTemp, nightLightTemp, faded);
     MainLight->intensity = dayLightIntense * (1 - faded);
-}
-
-bool Environment::IsTallowinOpen() const {
-    return DataSaver::Instance().GetShopOpen();
 }
 
 bool Environment::IsSaveCardboxPosition(float /*x*/, float y, float /*z*/) {

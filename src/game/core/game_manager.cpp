@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/ui/view.h"
+#include "game/catalogue/furniture_data.h"
 #include "game/catalogue/product_manager.h"
 #include "game/core/environment.h"
 #include "game/core/game_time_manager.h"
@@ -18,6 +19,8 @@
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
+#include "game/store/furniture_manager.h"
+#include "game/store/store.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -102,6 +105,8 @@ Routine GameManager::BringUp() {
 
 void GameManager::InitData() {
     ProductManager::Instance().GetAllProductsPriv();
+    Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
+    FurnitureManager::Instance().SpawnFurnitureObjects();
 
     initialized = true;
     UpdateTimePassed();
@@ -179,6 +184,7 @@ void GameManager::OnDayStateChanged(DayStateType type) {
 }
 
 void GameManager::EndDay() {
+    Environment::Instance().store->Close();
     InteractionSystem::Instance().LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();
@@ -190,11 +196,12 @@ void GameManager::EndDay() {
 
 void GameManager::CheckShowMoreProductsInfo(bool openShopInfo) {
     if (openShopInfo) InteractionSystem::Instance().ResetForNewMessage();
-    const TradeState trade{
+    TradeState trade{
         .isDay = GameTimeManager::Instance().CurrentDayState == DayStateType::Day,
         .isOpen = Environment::Instance().IsTallowinOpen(),
         .tutorialStep = DataSaver::Instance().GetTutorialStep(),
     };
+    trade.hasProductsLeft = trade.isDay && trade.isOpen && Environment::Instance().AreMoreProductsToCheckout();
     const std::string_view key = StoreHintKey(trade, openShopInfo);
     if (key == kAllProductsSoldHint) Log::Info("Showing no more products info");
     if (!key.empty()) ShowInfoMessage(GetLocalizedHint(key), "", /*left=*/false);
@@ -225,7 +232,12 @@ void GameManager::SaveOnExit() {
     Log::Info("Saving state on exit {}", Time::RealNow());
     DataSaver::Instance().SaveExitTime();
     GameTimeManager::Instance().SaveData(/*force=*/false);
+    Environment::Instance().SaveData(/*force=*/false);
     DataSaver::Instance().SaveData();
+}
+
+void GameManager::SpawnTestFurnitureBox(int ind) {
+    Environment::Instance().SpawnSingleCardbox(*FurnitureManager::Instance().AllFurnitureData.at(ind));
 }
 
 void GameManager::DelayedAction(float delay, std::function<void()> action) {

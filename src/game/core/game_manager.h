@@ -79,6 +79,8 @@ public:
     static std::string GetLocalizedHint(std::string_view key);
     void CheckShowMoreProductsInfo(bool openShopInfo);
 
+    // `ind` counts through the furniture catalogue.
+    void SpawnTestFurnitureBox(int ind);
     // Empty by design: a hook for trying things out.
     void RunTest() {}
 

@@ -2,6 +2,7 @@
 #include "game/checkout/checkout.h"
 #include "game/core/environment.h"
 #include "game/interaction/interaction_system.h"
+#include "game/save/data_saver.h"
 #include "game/store/furniture.h"
 #include "game/store/furniture_manager.h"
 #include "game/store/price_label.h"
@@ -16,6 +17,11 @@ void Environment::ListenToStore() {
     InteractionSystem& system = InteractionSystem::Instance();
     system.OnObjectGrabbed.Subscribe(*this, [this](GrabbedObject&) { TurnPriceColliders(false); });
     system.OnGrabbedThrowed.Subscribe(*this, [this](GrabbedObject&) { TurnPriceColliders(true); });
+    DataSaver::CollectingTimedSave.Subscribe(*this, [this] { SaveData(/*force=*/false); });
+}
+
+bool Environment::IsTallowinOpen() const {
+    return store->IsOpen();
 }
 
 void Environment::SetTallowinOpen(bool flag) {

@@ -10,6 +10,7 @@
 #include "game/checkout/payment_screens_prefab.h"
 #include "game/core/core_prefab.h"
 #include "game/core/currency_sprites.h"
+#include "game/core/environment.h"
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
@@ -18,6 +19,7 @@
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
 #include "game/save/save_prefab.h"
+#include "game/store/store_prefab.h"
 #include "game/world/level.h"
 
 namespace tallowin {
@@ -61,7 +63,8 @@ NavMeshSurface& BuildScene() {
     GameManager& game = BuildGameManager(managers);
 
     const Level level = BuildLevel();
-    BuildEnvironment(managers, level.sun, level.lot.Child("delivery_bay"));
+    Environment& environment = BuildEnvironment(managers, level.sun, level.lot.Child("delivery_bay"));
+    environment.store = BuildStore(level.store, level.lot, level.surface, catalogue);
     PlayerObject& player = BuildPlayer(level.lot.Child("player_spawn"));
     MainUIManager& screens = BuildScreens();
     ConnectGameManager(game, screens, player);
