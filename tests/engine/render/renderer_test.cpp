@@ -308,6 +308,23 @@ TEST_F(RendererTest, APictureReadsFromItsFrontFollowsItsTextureAndIsFreedWithIt)
     EXPECT_EQ(after.residentMeshes, before.residentMeshes - 1);
 }
 
+TEST_F(RendererTest, ALetterCoversItsOutlineWhicheverPagesOfGlyphsTheyLieOn) {
+    Bitmap white({1, 1});
+    white.At(0, 0) = {255, 255, 255, 255};
+    const Sprite firstPage{std::make_shared<Texture>(white)};
+    const Sprite secondPage{std::make_shared<Texture>(white)};
+    const Rect left{{-1, -1}, {0, 1}};
+    const Rect right{{0, -1}, {1, 1}};
+    auto& label = NewObject("label", {0, 0, 3}).Add<WorldQuads>();
+    label.Object().SetEuler({0, 180, 0});
+    label.isLettering = true;
+    label.SetQuads(
+        {{left, firstPage, kBlue}, {right, secondPage, kBlue}, {left, secondPage, kRed}, {right, firstPage, kRed}});
+    Shoot();
+    EXPECT_THAT(SeenAt({-0.5f, 0, 3}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0.5f, 0, 3}), Looks(kRed));
+}
+
 TEST_F(RendererTest, LetteringCoversThePictureItIsOnWhateverElseSharesItsTexture) {
     Bitmap white({1, 1});
     white.At(0, 0) = {255, 255, 255, 255};

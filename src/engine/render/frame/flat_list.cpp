@@ -10,10 +10,20 @@ Rgba Premultiplied(Color color) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+FlatList::Batch& FlatList::BatchFor(const std::shared_ptr<Texture>& texture) {
+    const bool hasPlain = !batches.empty() && !batches.front().texture;
+    if (!texture) return hasPlain ? batches.front() : *batches.insert(batches.begin(), Batch{});
+
+    const std::ptrdiff_t plainCount = hasPlain ? 1 : 0;
+    const auto firstAllowed = batches.begin() + plainCount + coatsFirstBatch;
+    auto found = std::ranges::find(firstAllowed, batches.end(), texture, &Batch::texture);
+    if (found == batches.end()) found = batches.insert(found, Batch{texture});
+    stacksLastBatch = std::max(stacksLastBatch, found - batches.begin() - plainCount);
+    return *found;
+}
+
 void FlatList::AddPolygon(std::span<const FlatVertex> corners, const std::shared_ptr<Texture>& texture) {
-    auto found = std::ranges::find(batches, texture, &Batch::texture);
-    if (found == batches.end()) found = batches.insert(texture ? batches.end() : batches.begin(), Batch{texture});
-    Batch& batch = *found;
+    Batch& batch = BatchFor(texture);
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
     for (std::uint32_t i = 2; i < corners.size(); ++i) {

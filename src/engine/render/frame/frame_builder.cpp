@@ -1,6 +1,7 @@
 #include "engine/render/frame/frame_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -63,7 +64,11 @@ void AddQuads(ViewContents& contents, const Vantage& view, const Visibility& vis
     for (const Seen& each : seen) {
         FlatList& flats = each.quads->isLettering ? contents.lettering : contents.decals;
         const Mat4& matrix = each.quads->Object().Matrix();
+        flats.StartStack();
+        Color coatColor;
         for (const WorldQuad& quad : each.quads->Quads()) {
+            // A letter and its outline may lie on different pages of glyphs. Within one colour the order does not show.
+            if (std::exchange(coatColor, quad.color) != quad.color) flats.StartCoat();
             const Vec2 size = quad.rect.Size();
             flats.AddQuad(matrix * Vec4(WorldQuads::ToObjectSpace(quad.rect.min), 1),
                           matrix * Vec4(WorldQuads::ToObjectSpace({size.x, 0}), 0),
