@@ -31,6 +31,27 @@ protected:
         UseCloud();
     }
 
+    // What the next start has earned, after the fault has struck at each file operation of the save in turn.
+    std::set<float> OutcomesOfAFifthSave(Fault fault, bool withCloud) {
+        std::set<float> outcomes;
+        for (int failAt = 0;; ++failAt) {
+            std::filesystem::remove(CloudCopy());
+            StartAfresh();
+            if (withCloud) UseCloud();
+            DataSaver& saver = Start();
+            Earn(saver, 4);
+            {
+                const FaultyFileOperations faulty(failAt, fault);
+                Earn(saver, 1);
+                if (!faulty.HasFailed()) return outcomes;
+            }
+            const float earned = EarnedAtNextStart();
+            outcomes.insert(earned);
+            Earn(DataSaver::Instance(), 1);
+            EXPECT_EQ(EarnedAtNextStart(), earned + 1) << failAt;
+        }
+    }
+
     static std::vector<std::string> Ruins(const std::filesystem::path& file) {
         const std::string whole = ReadFile(file).value();
         return {whole.substr(0, whole.size() / 2), "", "\xff\x01 garbage", std::string(100'000, '['),
@@ -42,26 +63,14 @@ protected:
 };
 
 TEST_F(SaveFilesTest, WhicheverFileOperationFailsTheNextStartHasTheOldOrTheNewProgress) {
-    for (const Fault fault : {Fault::Once, Fault::Crash}) {
-        std::set<float> outcomes;
-        for (int failAt = 0;; ++failAt) {
-            std::filesystem::remove(CloudCopy());
-            StartAfresh();
-            UseCloud();
-            DataSaver& saver = Start();
-            Earn(saver, 4);
-            {
-                const FaultyFileOperations faulty(failAt, fault);
-                Earn(saver, 1);
-                if (!faulty.HasFailed()) break;
-            }
-            const float earned = EarnedAtNextStart();
-            outcomes.insert(earned);
-            Earn(DataSaver::Instance(), 1);
-            EXPECT_EQ(EarnedAtNextStart(), earned + 1) << failAt;
-        }
-        // After a single failure, either the file or the cloud has the new progress.
-        EXPECT_EQ(outcomes, fault == Fault::Once ? std::set<float>({5}) : std::set<float>({4, 5}));
+    EXPECT_THAT(OutcomesOfAFifthSave(Fault::Once, /*withCloud=*/false), testing::ElementsAre(4, 5));
+    // After a single failure, either the file or the cloud has the new progress.
+    EXPECT_THAT(OutcomesOfAFifthSave(Fault::Once, /*withCloud=*/true), testing::ElementsAre(5));
+}
+
+TEST_F(SaveFilesTest, WhereverASaveIsCutShortTheNextStartHasTheOldOrTheNewProgress) {
+    for (const bool withCloud : {false, true}) {
+        EXPECT_THAT(OutcomesOfAFifthSave(Fault::Crash, withCloud), testing::ElementsAre(4, 5)) << withCloud;
     }
 }
 
@@ -130,7 +139,13 @@ TEST_F(SaveFilesTest, TheCloudCopyWinsOnlyWhenItIsSoundAndNotOlder) {
     std::string tie = ReadFile(CloudCopy()).value();
     tie.replace(tie.find("302"), 3, "309");
 
-    for (const std::string& ruin : Ruins(CloudCopy())) {
+    // This one would win by its time.
+    std::string incomplete = tie;
+    incomplete.replace(incomplete.find("Premium"), 1, "_");
+    std::vector<std::string> ruins = Ruins(CloudCopy());
+    ruins.push_back(incomplete);
+
+    for (const std::string& ruin : ruins) {
         Put(CloudCopy(), ruin);
         EXPECT_EQ(EarnedAtNextStart(), 2);
     }
@@ -142,6 +157,12 @@ TEST_F(SaveFilesTest, TheCloudCopyWinsOnlyWhenItIsSoundAndNotOlder) {
     for (const std::string_view name : SaveFiles::saveNames) Put(File(name), "ruined");
     Put(CloudCopy(), older);
     EXPECT_EQ(EarnedAtNextStart(), 1);
+
+    for (const std::string& ruin : ruins) {
+        for (const std::string_view name : SaveFiles::saveNames) Put(File(name), "ruined");
+        Put(CloudCopy(), ruin);
+        EXPECT_EQ(EarnedAtNextStart(), 0);
+    }
 }
 
 TEST_F(SaveFilesTest, ANewGameOrClearingLeavesNoOldProgress) {
