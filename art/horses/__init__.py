@@ -1,0 +1,1 @@
+"""The horse: its body, coats, hair, hooves, skeleton and clips."""
