@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "game/catalogue/product_data.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
@@ -80,6 +81,8 @@ void StoreClient::BuyProduct() {
 
 Routine StoreClient::PutInBag(Ref<ShopProduct> product) {
     product->SetCanBeScanned(false);
+    // In a moving hand it would shove whatever it met.
+    product->Collider().SetEnabled(false);
     co_await Seconds(kReachTime);
     // Until it is in the hand, it shares the fate of its cupboard.
     if (product) {

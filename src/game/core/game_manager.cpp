@@ -9,6 +9,8 @@
 #include "engine/ui/view.h"
 #include "game/catalogue/furniture_data.h"
 #include "game/catalogue/product_manager.h"
+#include "game/clients/client_manager.h"
+#include "game/clients/store_client.h"
 #include "game/core/environment.h"
 #include "game/core/game_time_manager.h"
 #include "game/core/localization_manager.h"
@@ -82,6 +84,7 @@ void GameManager::SetFov() {
 void GameManager::InitGame() {
     GameTimeManager::e_OnDayStateChanged.Subscribe(*this, &GameManager::OnDayStateChanged);
     DataSaver::OnDataLoaded.Subscribe(*this, &GameManager::OnDataLoaded);
+    ClientManager::Instance().OnClientFinished.Subscribe(*this, &GameManager::OnClientLeft);
 }
 
 void GameManager::OnCloudSaveInitialized(bool /*initSuccess*/) {
@@ -105,6 +108,7 @@ Routine GameManager::BringUp() {
 
 void GameManager::InitData() {
     ProductManager::Instance().GetAllProductsPriv();
+    ClientManager::Instance().Init();
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
     FurnitureManager::Instance().SpawnFurnitureObjects();
 
@@ -177,10 +181,20 @@ void GameManager::OnDayStateChanged(DayStateType type) {
     Log::Info("Handlign new day state: {}", NameOf(type));
     if (type == DayStateType::Day) {
         Log::Info("Starting new day!");
-    } else {
+    } else if (!ClientManager::Instance().HasShopingClients()) {
         mainUIManager->ShowEndDayButton(true);
     }
     CheckShowMoreProductsInfo(/*openShopInfo=*/true);
+}
+
+void GameManager::OnClientLeft(StoreClient& /*cl*/) {
+    const bool isNight = GameTimeManager::Instance().CurrentDayState == DayStateType::Night;
+    const bool isStoreEmpty = !ClientManager::Instance().HasShopingClients();
+    Log::Info(
+        "OnClientLeft \nGameTimeManager.Instance.CurrentDayState == DayStateType.Night: {}\n"
+        "!ClientManager.Instance.HasShopingClients(): {}",
+        isNight ? "True" : "False", isStoreEmpty ? "True" : "False");
+    if (isNight && isStoreEmpty) mainUIManager->ShowEndDayButton(true);
 }
 
 void GameManager::EndDay() {

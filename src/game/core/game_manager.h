@@ -19,6 +19,7 @@ class Camera;
 class Cupboard;
 class MainUIManager;
 class ShopProduct;
+class StoreClient;
 class VirtualCamera;
 struct ActionData;
 
@@ -124,6 +125,7 @@ private:
     void OnInitializationDone();
     void HandleGameStarted(bool showTutorial);
     void OnDayStateChanged(DayStateType type);
+    void OnClientLeft(StoreClient& cl);
 
     void UpdateTimePassed();
     void SaveOnExit();

@@ -1,13 +1,11 @@
 #include "game/world/world.h"
 
 #include "consent/consent_prefab.h"
-#include "engine/animation/animator.h"
-#include "engine/assets/assets.h"
-#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/scene/scene.h"
 #include "game/catalogue/catalogue_prefab.h"
 #include "game/checkout/checkout_prefab.h"
 #include "game/checkout/payment_screens_prefab.h"
+#include "game/clients/clients_prefab.h"
 #include "game/core/core_prefab.h"
 #include "game/core/currency_sprites.h"
 #include "game/core/environment.h"
@@ -25,10 +23,6 @@
 namespace tallowin {
 namespace {
 
-// Beside the door, watching the yard.
-const Vec3 kNeighbourOffset{-2.6f, 0, -2.6f};
-constexpr float kNeighbourYaw = 165;
-
 void BuildServices(SceneObject& managers) {
     BuildSoundEngine(managers);
     managers.AddChild("localization").Add<LocalizationManager>();
@@ -40,17 +34,6 @@ void FurnishStore(const Level& level, const Catalogue& catalogue) {
     BuildCheckout(PlaceFixture("checkout", level.store.Child("checkout_spot")), catalogue);
     PlaceFixture("desk", level.store.Child("desk_spot"));
     BuildTrashBin(PlaceFixture("bin", level.lot.Child("bin_spot")));
-}
-
-void BuildNeighbour(const SceneObject& door) {
-    SceneObject& neighbour = Assets::Get().Instantiate("person_farmer");
-    neighbour.SetPose(door.Position() + kNeighbourOffset, AngleAxis(kNeighbourYaw, kUp));
-    neighbour.Get<Animator>().Play("idle");
-
-    auto& body = neighbour.Add<CharacterController>();
-    auto& obstacle = neighbour.Add<NavMeshObstacle>();
-    obstacle.centre = body.centre;
-    obstacle.size = {2 * body.radius, body.height, 2 * body.radius};
 }
 
 // What is built earlier is created, ticks and hears of an event earlier. The save loads only after everything here has
@@ -72,7 +55,8 @@ NavMeshSurface& BuildScene() {
     BuildPaymentScreens(screens);
 
     FurnishStore(level, catalogue);
-    BuildNeighbour(level.store.Child("door"));
+    ClientManager& clients = BuildClients(level.lot, player.Object());
+    BuildNeighbour(level.store.Child("door"), clients);
 
     BuildConsent(managers);
     return level.surface;

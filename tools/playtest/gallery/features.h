@@ -9,6 +9,7 @@ void ShootFirstRun(Photographer& photographer);
 void ShootPlaces(Photographer& photographer);
 void ShootDay(Photographer& photographer);
 void ShootScreens(Photographer& photographer);
+void ShootShoppers(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 
 }  // namespace tallowin

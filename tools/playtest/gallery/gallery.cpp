@@ -13,7 +13,7 @@ struct GalleryFeature {
 
 const GalleryFeature kFeatures[] = {
     {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"day", ShootDay},
-    {"screens", ShootScreens},    {"samplers", ShootSamplers},
+    {"screens", ShootScreens},    {"shoppers", ShootShoppers}, {"samplers", ShootSamplers},
 };
 
 }  // namespace
