@@ -16,6 +16,8 @@ TRIANGLES = 1740
 LONGEST_EDGE = 0.142
 # An outline that passes within this share of an edge from a vertex takes the vertex with it.
 SNAP = 0.15
+FOLD_ANGLE = radians(80)
+UNFOLDING_PASSES = 10
 ISLAND_MARGIN = 0.009
 
 
@@ -32,7 +34,7 @@ def build():
     _modify(node, "REMESH", mode="VOXEL", voxel_size=VOXEL)
     _modify(node, "SMOOTH", factor=1, iterations=9)
     ratio = TRIANGLES / scene.triangle_count([node])
-    _modify(node, "DECIMATE", ratio=ratio, use_symmetry=True, use_collapse_triangulate=True)
+    _modify(node, "DECIMATE", ratio=ratio, use_collapse_triangulate=True)
 
     bpy.context.tool_settings.mesh_select_mode = (False, False, True)
     bpy.ops.object.mode_set(mode="EDIT")
@@ -40,6 +42,7 @@ def build():
     _even_out(surface)
     for marking in markings.OUTLINED:
         _cut(surface, marking)
+    _unfold(surface)
     bmesh.update_edit_mesh(node.data)
     _unwrap(node)
     bpy.ops.object.mode_set(mode="OBJECT")
@@ -92,6 +95,16 @@ def _cut(surface, marking):
     bmesh.ops.connect_verts(surface, verts=[vertex for vertex in depth if depth[vertex] == 0])
     bmesh.ops.triangulate(surface, faces=surface.faces)
     surface.normal_update()
+
+
+def _unfold(surface):
+    """Relaxes the few slivers that lie folded over their neighbours and would show as dents."""
+    for _ in range(UNFOLDING_PASSES):
+        folds = [edge for edge in surface.edges if edge.calc_face_angle(0) > FOLD_ANGLE]
+        corners = dict.fromkeys(end for edge in folds for end in edge.verts if end.co.z > 0.8)
+        axes = {f"use_axis_{axis}": True for axis in "xyz"}
+        bmesh.ops.smooth_vert(surface, verts=list(corners), factor=0.3, **axes)
+        surface.normal_update()
 
 
 def _unwrap(node):

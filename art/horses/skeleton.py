@@ -19,6 +19,7 @@ SPINE = {
     "tail_tip": ("tail", (0, 1.15, -1.03)),
 }
 CAMERA_DISTANCE = 0.45
+LAYER = "interactable"
 # Bone, centre and radius. Spheres give the brush a normal that turns as smoothly as the coat.
 BALLS = [
     ("body", (0, 1.24, -0.58), 0.3),
@@ -41,6 +42,8 @@ def build():
     joints = dict(SPINE)
     for leg in anatomy.LEGS:
         joints.update(zip(leg.bones, zip(["body", *leg.bones], leg.joints)))
+        # A bone and not a point, because the exporter drops the children of a bone's points.
+        joints[f"hoof_{leg.name}"] = leg.bones[-1], leg.sole
     return rig.Skeleton("horse_rig", joints)
 
 
@@ -98,11 +101,12 @@ def add_points(bones):
         target, turn, hint = lifted(leg)
         markers.point(f"ik_target_{leg.name}", target, turn)
         markers.point(f"ik_hint_{leg.name}", hint)
-        sole = bones.point(f"hoof_{leg.name}", leg.bones[-1], leg.sole)
-        markers.point(f"camera_{leg.name}", (0, -CAMERA_DISTANCE, 0), (-90, 0, 0), sole)
+        sole = f"hoof_{leg.name}"
+        below = leg.sole - Vector((0, CAMERA_DISTANCE, 0))
+        bones.point(f"camera_{leg.name}", sole, below, (-90, 0, 0))
         for name, side in anatomy.SIDES.items():
             grip = hoof.rim(80 * side, 0.85, -anatomy.SHOE_THICKNESS)
-            markers.point(f"take_out_{name}_{leg.name}", grip, parent=sole)
+            bones.point(f"take_out_{name}_{leg.name}", sole, leg.sole + grip)
 
 
 def add_colliders(bones):
@@ -116,9 +120,9 @@ def add_colliders(bones):
         else:
             boxes.append((upper, (x * 1.08, 0.87, -0.62), (0.19, 0.6, 0.24), 20))
             boxes.append((lower, (x, 0.32, -0.76), (0.1, 0.62, 0.12), 0))
-    shapes = [(bone, at, 0, {"collider": "sphere", "radius": radius}) for bone, at, radius in BALLS]
-    shapes += [(bone, at, tilt, {"collider": "box", "size": size}) for bone, at, size, tilt in boxes]
-    for index, (bone, at, tilt, extras) in enumerate(shapes):
-        node = bones.point(f"collider_{index}", bone, Vector(at), (tilt, 0, 0))
-        for key, value in {**extras, "layer": "interactable"}.items():
-            node[key] = value
+    for index, (bone, at, radius) in enumerate(BALLS):
+        ball = bones.point(f"collider_ball_{index}", bone, at)
+        ball.id_properties_ensure().update(dict(collider="sphere", radius=radius, layer=LAYER))
+    for index, (bone, at, size, pitch) in enumerate(boxes):
+        box = bones.point(f"collider_box_{index}", bone, at, (pitch, 0, 0))
+        box.id_properties_ensure().update(dict(collider="box", size=size, layer=LAYER))

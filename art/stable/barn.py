@@ -16,6 +16,7 @@ EAVES = 2.9
 # Half of the roof's outline as (x, y), from the eaves to the ridge.
 ROOF = ((SIDE, EAVES), (3.5, 5.0), (0, 6.0))
 OVERHANG = 0.45
+FLAGSTONES = ("#C89878", "#E2BC98")
 # The band of the lower slope, as shares of its length, that is left open to the sky.
 SKYLIGHT = (0.4, 0.8)
 
@@ -53,7 +54,7 @@ def _aisle_floor(back):
     length = FRONT + 1.4 - back
     centre = (0, stall.STRAW_LEVEL, back + length / 2)
     floor = shapes.grid(centre, (2 * AISLE, length), "stone", cells=(4, round(length / 0.9)))
-    return floor.paint(lambda _, at: palette.mix("#C89878", "#E2BC98", (at.x * 7 + at.z * at.z) % 1))
+    return floor.paint(lambda _, at: palette.mix(*FLAGSTONES, (at.x * 7 + at.z * at.z) % 1))
 
 
 def _gable():

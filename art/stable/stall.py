@@ -95,4 +95,5 @@ def _manger():
     def colour(_, centre):
         return "#B8C858" if centre.y > 0.5 and centre.xz.length < 0.15 else "wood_light"
 
-    return shapes.lathe((0, 0, 0), profile, colour, 4, False, caps=(False, False)).scale((2.1, 1, 1))
+    manger = shapes.lathe((0, 0, 0), profile, colour, sides=4, smooth=False, caps=(False, False))
+    return manger.scale((2.1, 1, 1))
