@@ -11,6 +11,7 @@
 #include "game/catalogue/product_manager.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/store_client.h"
+#include "game/computer/orders_manager.h"
 #include "game/core/environment.h"
 #include "game/core/game_time_manager.h"
 #include "game/core/localization_manager.h"
@@ -111,6 +112,8 @@ void GameManager::InitData() {
     ClientManager::Instance().Init();
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
     FurnitureManager::Instance().SpawnFurnitureObjects();
+    Environment::Instance().LoadCardboxes();
+    OrdersManager::Instance().InitOrders();
 
     initialized = true;
     UpdateTimePassed();
@@ -238,6 +241,7 @@ void GameManager::UpdateTimePassed() {
     if (secondsAway < kShortestTimeAway) return;
 
     Log::Info("Time lasted in seconds: {}", secondsAway);
+    OrdersManager::Instance().UpdateOrders(static_cast<float>(secondsAway));
     saver.SaveExitTime();
 }
 
@@ -247,7 +251,7 @@ void GameManager::SaveOnExit() {
     DataSaver::Instance().SaveExitTime();
     GameTimeManager::Instance().SaveData(/*force=*/false);
     Environment::Instance().SaveData(/*force=*/false);
-    DataSaver::Instance().SaveData();
+    OrdersManager::Instance().SaveData(/*force=*/true);
 }
 
 void GameManager::SpawnTestFurnitureBox(int ind) {

@@ -1,6 +1,7 @@
 // The game manager's money, experience and store level. The balances themselves live in the save.
 #include <algorithm>
 
+#include "game/computer/orders_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
 #include "game/core/store_level.h"
@@ -107,6 +108,7 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
             IncreaseDollars(static_cast<float>(val), /*showDollarsChange=*/true, /*extraMultiplier=*/0);
             break;
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
+        case RewardedType::SPEED_UP_DEILIVERY: OrdersManager::Instance().SpeedUpCurrentOrder(); break;
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/hud/next_delivery_screen.h"
 
 #include "engine/scene/time.h"
+#include "game/computer/orders_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
 #include "game/core/sound_engine.h"
@@ -8,7 +9,7 @@
 #include "game/hud/animated_button.h"
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
-#include "game/save/goods_records.h"
+#include "game/save/data_saver.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -75,8 +76,12 @@ void NextDeliveryScreen::ShowDeliveryReady() {
 void NextDeliveryScreen::SpeedUpPremium() {
     SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
     GameManager& game = GameManager::Instance();
-    if (!game.HasEnoughPremium(premiumVal)) return;
-    game.DecreasePremium(premiumVal);
+    OrdersManager& orders = OrdersManager::Instance();
+    if (!orders.GetFirstOrder() || !game.HasEnoughPremium(premiumVal)) return;
+    DataSaver::Instance().SaveTogether([&] {
+        game.DecreasePremium(premiumVal);
+        orders.SpeedUpCurrentOrder();
+    });
 }
 
 void NextDeliveryScreen::SpeedUpAdvert() {

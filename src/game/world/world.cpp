@@ -6,6 +6,7 @@
 #include "game/checkout/checkout_prefab.h"
 #include "game/checkout/payment_screens_prefab.h"
 #include "game/clients/clients_prefab.h"
+#include "game/computer/orders_prefab.h"
 #include "game/core/core_prefab.h"
 #include "game/core/currency_sprites.h"
 #include "game/core/environment.h"
@@ -17,6 +18,7 @@
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
 #include "game/save/save_prefab.h"
+#include "game/store/boxes/boxes_prefab.h"
 #include "game/store/store_prefab.h"
 #include "game/world/level.h"
 
@@ -44,6 +46,7 @@ NavMeshSurface& BuildScene() {
     BuildDataSaver(managers);
     Catalogue& catalogue = BuildCatalogue(managers);
     GameManager& game = BuildGameManager(managers);
+    BuildOrdersManager(managers);
 
     const Level level = BuildLevel();
     Environment& environment = BuildEnvironment(managers, level.sun, level.lot.Child("delivery_bay"));
@@ -57,6 +60,7 @@ NavMeshSurface& BuildScene() {
     FurnishStore(level, catalogue);
     ClientManager& clients = BuildClients(level.lot, player.Object());
     BuildNeighbour(level.store.Child("door"), clients);
+    BuildBoxKeeping(managers, level.store.Child("movable_wall"));
 
     BuildConsent(managers);
     return level.surface;

@@ -112,7 +112,7 @@ std::vector<ActionData> Cardbox::GetAvailableActions(InteractionSystem& sourceCo
 }
 
 bool Cardbox::CanBeInteracted(InteractionSystem& sourceContext) {
-    return CardboxGeneral::CanBeInteracted(sourceContext);
+    return CardboxGeneral::CanBeInteracted(sourceContext) && !PlayerManager::Instance()._playerObject->CurrentTool();
 }
 
 std::optional<std::string> Cardbox::GetCanPlaceInfo(Shelf& shelf) {

@@ -108,7 +108,7 @@ void VehicleCardbox::MoveInHand(Vec3 position, Vec3 scale) {
 }
 
 void VehicleCardbox::RefreshActions() {
-    GameManager::Instance().mainUIManager->ShowAvailableActions(GetAvailableActions(InteractionSystem::Instance()));
+    GameManager::Instance().mainUIManager->UpdateAvailableActions(this);
 }
 
 std::vector<ActionData> VehicleCardbox::GetAvailableActions(InteractionSystem& sourceContext) {

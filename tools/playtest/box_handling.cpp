@@ -1,0 +1,141 @@
+#include "playtest/box_handling.h"
+
+#include <algorithm>
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "game/catalogue/product_data.h"
+#include "game/computer/orders_manager.h"
+#include "game/core/environment.h"
+#include "game/interaction/interaction_system.h"
+#include "game/store/boxes/cardbox.h"
+#include "game/store/cupboard.h"
+#include "game/store/shelf.h"
+#include "game/store/shelves_list.h"
+#include "game/store/store.h"
+#include "playtest/interaction_skills.h"
+
+namespace tallowin {
+namespace {
+
+constexpr double kBoxSettleTime = 2;
+// The queue's tick runs a little slower than the clock.
+constexpr double kDeliveryPatience = 1.2;
+constexpr double kBoxHandlingTime = 0.5;
+constexpr float kBoxReach = 1.5f;
+constexpr int kBoxApproaches = 8;
+// Behind a shopper's place, which leaves room for the box.
+constexpr float kUnpackStepBack = 0.5f;
+constexpr float kBinThrowDistance = 2.4f;
+
+CardboxGeneral& CarriedBox() {
+    CardboxGeneral* box = InteractionSystem::Instance().GetGrabbedCardbox();
+    if (!box) throw Stuck("a box in the player's hands");
+    return *box;
+}
+
+// Whether there is ground to stand on at `stand`, from which the box is the first thing in sight.
+bool CanSeeBoxFrom(Vec3 stand, const CardboxGeneral& box) {
+    const Vec3 eyes = stand + (InteractionSystem::Instance().RayStart->Position() - Robot::Position());
+    const Ray sight{eyes, box.Object().Position() - eyes};
+    const auto hit =
+        Physics::Get().Raycast(sight, glm::length(sight.direction), ~MaskOf(kPlayerLayer), Triggers::Ignore);
+    return hit && hit->collider->Object().IsUnder(box.Object()) &&
+           Navigation::Get().CalculatePath(Robot::Position(), stand).status == PathStatus::Complete;
+}
+
+// Round the box, starting on the player's side.
+Vec3 PlaceToReach(const CardboxGeneral& box) {
+    const Vec3 level{1, 0, 1};
+    const Vec3 below = box.Object().Position() * level;
+    const Vec3 nearSide = Normalized(Robot::Position() * level - below);
+    for (int approach = 0; approach < kBoxApproaches; ++approach) {
+        const float angle = 360.0f * static_cast<float>(approach) / kBoxApproaches;
+        const Vec3 stand = below + AngleAxis(angle, kUp) * nearSide * kBoxReach;
+        if (CanSeeBoxFrom(stand, box)) return stand;
+    }
+    throw Stuck("a way to reach the box");
+}
+
+}  // namespace
+
+void WaitForDeliveries(Robot& robot) {
+    const OrdersManager& orders = OrdersManager::Instance();
+    const double longest = orders.Orders().empty() ? 0 : orders.Orders().back().remainingOrderTime;
+    robot.GetSession().WaitUntil(
+        "the deliveries", [&] { return orders.Orders().empty(); }, longest * kDeliveryPatience + kBoxSettleTime);
+    robot.GetSession().Wait(kBoxSettleTime);
+}
+
+CardboxGeneral& FindBoxOf(const GeneralProduct& item) {
+    std::vector<CardboxGeneral*> boxes = Environment::Instance().GetAllCardboxes();
+    std::erase_if(boxes, [&](const auto* box) { return box->GetProductData() != &item || !box->HasProducts(); });
+    if (boxes.empty()) throw Stuck(fmt::format("a box of {}", item.productPrefabName));
+    return *std::ranges::max(boxes, {}, [](const CardboxGeneral* box) { return box->Object().Position().y; });
+}
+
+Shelf* FindShelfFor(const GeneralProduct& product) {
+    const auto& kind = dynamic_cast<const ProductData&>(product);
+    for (const Ref<Cupboard>& cupboard : Environment::Instance().store->Cupboards()) {
+        if (cupboard->GetStoredType() != kind.storageType) continue;
+        for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
+            if (!shelf->HasProducts()) return shelf.Get();
+            if (shelf->CurrentProductData() == &kind && shelf->GetNextSpot(kind)) return shelf.Get();
+        }
+    }
+    return nullptr;
+}
+
+void PickUpBox(Robot& robot, CardboxGeneral& box) {
+    const InteractionSystem& system = InteractionSystem::Instance();
+    robot.WalkTo(PlaceToReach(box));
+    AimAndTap(robot, box, box.Object().Position());
+    robot.GetSession().WaitUntil("the box to be picked up", [&] { return system.GetGrabbedObject() == &box; });
+    robot.GetSession().Wait(kBoxHandlingTime);
+}
+
+void OpenBox(Robot& robot) {
+    if (CarriedBox().IsOpened()) return;
+    PressAction(robot, ActionType::OPEN);
+    robot.GetSession().Wait(kBoxHandlingTime);
+}
+
+void FaceShelf(Robot& robot, Shelf& shelf) {
+    const Vec3 target = shelf.Object().FindInChildren<Collider>()->WorldBounds().Centre();
+    const Vec3 front = shelf.Object().FindInParents<ShelvesList>()->ClientPosition->Position();
+    robot.WalkTo(front + Normalized(front - shelf.Cupboard().Object().Position()) * kUnpackStepBack);
+    robot.LookAt(target);
+    robot.GetSession().WaitUntil("the shelf to be aimed at",
+                                 [&] { return InteractionSystem::Instance().GetCurrentShelf() == &shelf; });
+}
+
+void PlaceUnits(Robot& robot, int count) {
+    for (int placed = 0; placed < count; ++placed) PressAction(robot, ActionType::PLACE);
+}
+
+void ThrowBoxInBin(Robot& robot) {
+    const Ref<CardboxGeneral> box = CarriedBox();
+    const SceneObject& bin = Robot::Place("bin_spot");
+    robot.WalkTo(bin.Position() + bin.Forward() * kBinThrowDistance);
+    robot.LookAt(bin.Position());
+    PressAction(robot, ActionType::THROW);
+    robot.GetSession().WaitUntil("the box to be gone in the bin", [&] { return !box; });
+}
+
+void StockShelves(Robot& robot, const GeneralProduct& product) {
+    CardboxGeneral& box = FindBoxOf(product);
+    PickUpBox(robot, box);
+    OpenBox(robot);
+    while (box.HasProducts()) {
+        Shelf* shelf = FindShelfFor(product);
+        if (!shelf) throw Stuck(fmt::format("room for {}", product.productPrefabName));
+        if (InteractionSystem::Instance().GetCurrentShelf() != shelf) FaceShelf(robot, *shelf);
+
+        const int unitsBefore = box.GetProductsNumber();
+        PlaceUnits(robot, 1);
+        robot.GetSession().WaitUntil("a unit to leave the box", [&] { return box.GetProductsNumber() < unitsBefore; });
+    }
+    ThrowBoxInBin(robot);
+}
+
+}  // namespace tallowin
