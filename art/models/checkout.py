@@ -120,9 +120,10 @@ def add_display():
     display = scene.node("display", **placing)
     screen = shapes.panel((0, 0, 0), (0.56, 0.4), "black").made_of(SCREEN)
     scene.node("display_screen", screen, parent=display, shadow=False)
-    scene.node("to_pay_amount", at=(0, 0.125, 0.005), parent=display, size=[0.5, 0.14])
+    # The total is the bottom line, clear of the panels in the top corner of the screen.
+    scene.node("to_pay_amount", at=(0, -0.125, 0.005), parent=display, size=[0.5, 0.14])
     for name in ("cash_payment_view", "card_payment_view"):
-        scene.node(name, at=(0, -0.068, 0.005), parent=display, size=[0.5, 0.24])
+        scene.node(name, at=(0, 0.068, 0.005), parent=display, size=[0.5, 0.24])
     add_tick(display)
     return casing.place(**placing)
 
@@ -131,7 +132,7 @@ def add_tick(display):
     # Seen from +Z, +X is on the left.
     outline = [(0.75, 0), (0.25, -0.55), (-0.8, 0.5), (-0.55, 0.72), (0.23, -0.08), (0.5, 0.22)]
     mesh = shapes.prism((0, 0, 0), outline, 0.1, "black").made_of(materials.glow("#58D878"))
-    tick = scene.node("payment_correct", mesh, (0, -0.06, 0.015), parent=display, shadow=False)
+    tick = scene.node("payment_correct", mesh, (0, 0.06, 0.015), parent=display, shadow=False)
     tick.scale = (TICK_SCALE,) * 3
 
 
@@ -141,7 +142,7 @@ def add_terminal():
     screen = shapes.grid((0, 0.022, 0.06), (0.11, 0.055), "black").made_of(SCREEN)
     scene.node("terminal_screen", screen, parent=terminal, shadow=False)
     scene.node("terminal_value", None, (0, 0.025, 0.06), (-90, 180, 0), terminal, size=[0.1, 0.045])
-    markers.point("card_pos", (0, 0, 0.135), parent=terminal)
+    markers.point("card_pos", (0, 0, 0.135), turn=180, parent=terminal)
     body = Mesh(
         shapes.box((0, 0, 0), (0.135, 0.04, 0.215), "blue", bevel=0.01),
         keypad(3, 4, 0.03, ("barn_red", "gold", "green")).place((0, 0.022, -0.036)),

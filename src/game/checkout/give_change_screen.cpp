@@ -4,13 +4,14 @@
 
 #include "game/checkout/change_labels.h"
 #include "game/checkout/checkout.h"
-#include "game/checkout/interaction_error.h"
+#include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
 
 namespace tallowin {
 
 void GiveChangeScreen::Show() {
     BaseUIScreen::Show();
+    complaining = false;
     UpdateFigures();
 }
 
@@ -19,6 +20,12 @@ void GiveChangeScreen::UpdateFigures() {
     if (!checkout) return;
     figures->SetReceivedAndChange(checkout->AmountDue() + checkout->RequiredChange(), checkout->RequiredChange());
     figures->UpdateGiving(checkout->CurrentChange());
+    if (std::exchange(complaining, false)) GameManager::Instance().HideMessage();
+}
+
+void GiveChangeScreen::Complain(InteractionError error) {
+    complaining = true;
+    ShowInteractionError(error);
 }
 
 void GiveChangeScreen::ResetChange() {
@@ -31,8 +38,8 @@ void GiveChangeScreen::CofirmChange() {
     if (!checkout) return;
     switch (checkout->ConfirmChange()) {
         case ChangeResult::Accepted: return Hide();
-        case ChangeResult::TooLittle: return ShowInteractionError(InteractionError::WrongChange);
-        case ChangeResult::TooMuch: return ShowInteractionError(InteractionError::WrongChangeTooMuch);
+        case ChangeResult::TooLittle: return Complain(InteractionError::WrongChange);
+        case ChangeResult::TooMuch: return Complain(InteractionError::WrongChangeTooMuch);
     }
 }
 
@@ -48,11 +55,12 @@ float ChangeButton::GetChangeValue() const {
 void ChangeButton::GiveChange() {
     Checkout* checkout = Checkout::AwaitingPlayer(CheckoutType::Cash);
     if (!checkout) return;
-    if (!checkout->CanGiveMoreChange()) return ShowInteractionError(InteractionError::ToMuchChange);
+    auto& screen = *Object().FindInParents<GiveChangeScreen>();
+    if (!checkout->CanGiveMoreChange()) return screen.Complain(InteractionError::ToMuchChange);
 
     checkout->AddMoreChange(model, GetChangeValue());
     SoundEngine::Instance().PlayPlayerEffect(Dollars ? PlayerEffect::BILL : PlayerEffect::COIN);
-    Object().FindInParents<GiveChangeScreen>()->UpdateFigures();
+    screen.UpdateFigures();
 }
 
 }  // namespace tallowin

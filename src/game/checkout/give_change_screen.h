@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/label.h"
+#include "game/checkout/interaction_error.h"
 #include "game/hud/base_ui_screen.h"
 
 namespace tallowin {
@@ -18,8 +19,12 @@ public:
     void Show() override;
     void ResetChange();
     void CofirmChange();
-    // Copies the till's figures.
+    // Copies the till's figures, and takes back a complaint about the earlier ones.
     void UpdateFigures();
+    void Complain(InteractionError error);
+
+private:
+    bool complaining = false;
 };
 
 // One note or coin on that screen.

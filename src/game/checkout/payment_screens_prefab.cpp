@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kPaymentScreenShare = 0.4f;
 constexpr float kPaymentCardMaxWidth = 490;
-constexpr float kPaymentCardPadding = 16;
+constexpr float kPaymentCardPadding = 12;
+// Below the usual margin, so that the card ends under the settings button.
+constexpr float kPaymentCardLift = 16;
 constexpr float kKeyGap = 8;
 constexpr std::size_t kKeysInRow = 3;
 
@@ -36,14 +38,14 @@ constexpr float kCoinTextSize = 27;
 constexpr Color kTerminalCasing = Color::Hex(0x35699F);
 constexpr Color kTerminalGlass = Color::Hex(0x16343A);
 constexpr Color kTerminalDigits = Color::Hex(0xBFF5D8);
-constexpr float kTerminalGlassHeight = 80;
+constexpr float kTerminalGlassHeight = 68;
 constexpr float kTerminalTextSize = 48;
 constexpr float kKeyTextSize = 42;
 
 // The card at the bottom right of a view that slides in.
 Panel& AddPaymentCard(View& view) {
     Widget& side = AddWidget(view, "side").FillWidth(kPaymentScreenShare).FillHeight().Anchor(kCentreRight);
-    side.Padding(0, Theme::kSafeMargin, Theme::kSafeMargin, Theme::kSafeMargin).Align(kBottomRight);
+    side.Padding(0, 0, Theme::kSafeMargin, kPaymentCardLift).Align(kBottomRight);
     view.body = side;
     return AddCard(side).FillWidth().MaxWidth(kPaymentCardMaxWidth).Padding(kPaymentCardPadding).Gap(kKeyGap);
 }

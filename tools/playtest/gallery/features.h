@@ -10,6 +10,7 @@ void ShootPlaces(Photographer& photographer);
 void ShootDay(Photographer& photographer);
 void ShootScreens(Photographer& photographer);
 void ShootShoppers(Photographer& photographer);
+void ShootCheckout(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 
 }  // namespace tallowin

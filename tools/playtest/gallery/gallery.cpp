@@ -12,8 +12,8 @@ struct GalleryFeature {
 };
 
 const GalleryFeature kFeatures[] = {
-    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"day", ShootDay},
-    {"screens", ShootScreens},    {"shoppers", ShootShoppers}, {"samplers", ShootSamplers},
+    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"day", ShootDay},           {"screens", ShootScreens},
+    {"shoppers", ShootShoppers},  {"checkout", ShootCheckout}, {"samplers", ShootSamplers},
 };
 
 }  // namespace

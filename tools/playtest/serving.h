@@ -1,0 +1,33 @@
+// What a player does at the checkout, by input alone.
+#pragma once
+
+#include <string_view>
+
+#include "game/clients/checkout_type.h"
+#include "playtest/robot.h"
+
+namespace tallowin {
+
+class Checkout;
+
+Checkout& TheCheckout();
+
+// Walks behind the counter and taps it.
+void TakeCheckout(Robot& robot);
+void LeaveCheckout(Robot& robot);
+
+// A whole sale, from waiting for the next shopper to the right change or amount. Returns what was due.
+float ServeShopper(Robot& robot);
+
+// Its steps.
+void ScanProduct(Robot& robot);
+void ScanAll(Robot& robot);
+// Taps the cash or the card, and waits for its screen.
+CheckoutType TakePayment(Robot& robot);
+// Lays out that much more, in as few pieces as there can be.
+void CountOutChange(Robot& robot, float dollars);
+void TypeAmount(Robot& robot, std::string_view text);
+// Presses the confirm button of the payment's screen, and waits for its click.
+void ConfirmPayment(Robot& robot, CheckoutType type);
+
+}  // namespace tallowin
