@@ -1,7 +1,9 @@
 // The game manager's money, experience and store level. The balances themselves live in the save.
 #include <algorithm>
 
+#include "game/checkout/checkout.h"
 #include "game/computer/orders_manager.h"
+#include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
 #include "game/core/store_level.h"
@@ -9,6 +11,7 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
+#include "game/store/store.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -75,7 +78,10 @@ void GameManager::OnCheckoutCompleted(float rawIncome, float income, int product
     DataSaver::Instance().IncreaseExperience();
 
     HideMessage();
-    mainUIManager->ShowAvailableActions(actions);
+    // A cashier's sale must not take the buttons of whatever the player is carrying.
+    if (!Environment::Instance().store->GetCheckouts().front()->IsOccupiedByWorker()) {
+        mainUIManager->ShowAvailableActions(actions);
+    }
     HandleStoreLevelIncrease();
     CheckShowMoreProductsInfo(/*openShopInfo=*/false);
     OnCheckoutDone.Raise();
