@@ -108,4 +108,4 @@ def _blaze(skin, coat):
     for upper, lower in zip(rows, rows[1:]):
         for column in range(2):
             strip.add_face((lower[column], lower[column + 1], upper[column + 1], upper[column]))
-    return skin.stick(strip, 0.006).paint(WHITE if coat.blaze else coat.at)
+    return skin.stick(strip, 0.011).paint(WHITE if coat.blaze else coat.at)
