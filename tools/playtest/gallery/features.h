@@ -7,6 +7,7 @@ namespace tallowin {
 
 void ShootFirstRun(Photographer& photographer);
 void ShootPlaces(Photographer& photographer);
+void ShootStore(Photographer& photographer);
 void ShootDay(Photographer& photographer);
 void ShootScreens(Photographer& photographer);
 void ShootShoppers(Photographer& photographer);

@@ -12,7 +12,7 @@ struct GalleryFeature {
 };
 
 const GalleryFeature kFeatures[] = {
-    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"day", ShootDay},           {"screens", ShootScreens},
+    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"store", ShootStore}, {"day", ShootDay},           {"screens", ShootScreens},
     {"shoppers", ShootShoppers},  {"checkout", ShootCheckout}, {"samplers", ShootSamplers},
 };
 
