@@ -13,7 +13,7 @@
 namespace tallowin {
 namespace {
 
-constexpr Color kKeepClearColour = Color::Hex(0xC8452F, 0.35f);
+constexpr Color kKeepClearColour = Color::Hex(0xB0201A, 0.5f);
 constexpr float kKeepClearMarkHeight = 0.02f;
 
 Bounds ReadVolume(const DataNode& node) {

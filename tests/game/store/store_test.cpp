@@ -1,6 +1,8 @@
 #include "game/store/store.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/interaction/interaction_system.h"
 #include "game/store/boxes/cardbox.h"
 #include "game/store/cupboard.h"
