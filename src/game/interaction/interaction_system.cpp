@@ -141,7 +141,9 @@ void InteractionSystem::CheckInteraction() {
 Interactable* InteractionSystem::FindUnderPointer() const {
     const Ray ray = PlayerCamera->ScreenPointToRay(Input::Get().Pointer().position);
     const auto hit = Physics::Get().Raycast(ray, InteractionDistance, InteractionLayerMask);
-    return hit ? hit->collider->Object().FindInParents<Interactable>() : nullptr;
+    // Or a tap on the store's outside would reach the shelves and price tags within.
+    if (!hit || Physics::Get().Raycast(ray, hit->distance, MaskOf(kWallLayer), Triggers::Ignore)) return nullptr;
+    return hit->collider->Object().FindInParents<Interactable>();
 }
 
 void InteractionSystem::TapFocused() {
