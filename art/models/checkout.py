@@ -157,7 +157,7 @@ def add_bag():
 
 def add_points():
     markers.point("player_position", (0.05, 0, -1.15))
-    markers.point("till_camera", (0.02, 1.62, -1.4), turn=(13, 0, 0))
+    markers.point("till_camera", (0.02, 1.62, -1.4))
     markers.point("player_left_position", (0.05, 0, -1.3))
     markers.point("worker_position", (0.05, 0, -0.75))
     markers.point("client_position", (0.2, 0, QUEUE_Z), turn=180)

@@ -117,7 +117,7 @@ void ThrowBoxInBin(Robot& robot) {
     const Ref<CardboxGeneral> box = CarriedBox();
     const SceneObject& bin = Robot::Place("bin_spot");
     robot.WalkTo(bin.Position() + bin.Forward() * kBinThrowDistance);
-    robot.LookAt(bin.Position());
+    robot.LookAt(bin.Child("trash_point").Position());
     PressAction(robot, ActionType::THROW);
     robot.GetSession().WaitUntil("the box to be gone in the bin", [&] { return !box; });
 }

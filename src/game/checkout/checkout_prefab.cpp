@@ -99,7 +99,7 @@ SceneObject& BuildCardView(SceneObject& view) {
 
 TillView& BuildTillView(SceneObject& point) {
     auto& view = point.Add<TillView>();
-    view.camera = point.Add<VirtualCamera>();
+    view.camera = point.AddChild("lens").Add<VirtualCamera>();
     view.camera->priority = kTillCameraPriority;
     view.camera->SetEnabled(false);
     return view;

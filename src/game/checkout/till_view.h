@@ -8,6 +8,7 @@ namespace tallowin {
 
 class TillView : public Component {
 public:
+    // On a child, which pitches; this object turns.
     Ref<VirtualCamera> camera;
 
     void SetActive(bool flag);
@@ -17,8 +18,6 @@ public:
 
 private:
     void FitToScreen();
-
-    Vec3 restAngles;
 };
 
 }  // namespace tallowin

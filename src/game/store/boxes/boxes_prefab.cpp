@@ -17,6 +17,8 @@ namespace {
 
 // No zone sends a furniture box back, so it is too heavy to be thrown up onto anything.
 constexpr float kFurnitureBoxMass = 1.8f;
+// A level throw carries it about three metres.
+constexpr float kGoodsBoxMass = 1.45f;
 
 CardboxGeneral& AddCardbox(SceneObject& object, BoxKind kind) {
     if (kind == BoxKind::Furniture) return object.Add<CardboxFurniture>();
@@ -67,7 +69,7 @@ CardboxGeneral& BuildCardbox(const BoxTemplate& boxTemplate) {
     object.name = boxTemplate.name;
     object.SetLayerWithChildren(kInteractableLayer);
     auto& body = object.Add<RigidBody>();
-    if (boxTemplate.kind == BoxKind::Furniture) body.mass = kFurnitureBoxMass;
+    body.mass = boxTemplate.kind == BoxKind::Furniture ? kFurnitureBoxMass : kGoodsBoxMass;
 
     CardboxGeneral& box = AddCardbox(object, boxTemplate.kind);
     box.boxTemplate = &boxTemplate;
