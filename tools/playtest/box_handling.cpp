@@ -22,8 +22,11 @@ constexpr double kBoxSettleTime = 2;
 // The queue's tick runs a little slower than the clock.
 constexpr double kDeliveryPatience = 1.2;
 constexpr double kBoxHandlingTime = 0.5;
-constexpr float kBoxReach = 1.5f;
-constexpr int kBoxApproaches = 8;
+constexpr float kBoxReaches[] = {1.6f, 2.4f, 3.2f};
+constexpr int kBoxApproaches = 12;
+constexpr float kBerthRoundBoxes = 0.45f;
+// How far from a box's middle towards its sides the aim may go.
+constexpr float kOffCentreAim = 0.35f;
 // Behind a shopper's place, which leaves room for the box.
 constexpr float kUnpackStepBack = 0.5f;
 constexpr float kBinThrowDistance = 2.4f;
@@ -34,27 +37,55 @@ CardboxGeneral& CarriedBox() {
     return *box;
 }
 
-// Whether there is ground to stand on at `stand`, from which the box is the first thing in sight.
-bool CanSeeBoxFrom(Vec3 stand, const CardboxGeneral& box) {
+// A point of the box that no other thing hides from a player at `stand`.
+std::optional<Vec3> PointInSight(Vec3 stand, const CardboxGeneral& box) {
     const Vec3 eyes = stand + (InteractionSystem::Instance().RayStart->Position() - Robot::Position());
-    const Ray sight{eyes, box.Object().Position() - eyes};
-    const auto hit =
-        Physics::Get().Raycast(sight, glm::length(sight.direction), ~MaskOf(kPlayerLayer), Triggers::Ignore);
-    return hit && hit->collider->Object().IsUnder(box.Object()) &&
-           Navigation::Get().CalculatePath(Robot::Position(), stand).status == PathStatus::Complete;
+    for (const Vec3& side : {kUp, Vec3{}, kRight, -kRight, kForward, -kForward}) {
+        const Vec3 point = box.Object().ToWorld(side * box.size * kOffCentreAim);
+        const Ray sight{eyes, point - eyes};
+        const auto hit =
+            Physics::Get().Raycast(sight, glm::length(sight.direction), ~MaskOf(kPlayerLayer), Triggers::Ignore);
+        if (hit && hit->collider->Object().IsUnder(box.Object())) return point;
+    }
+    return std::nullopt;
 }
 
-// Round the box, starting on the player's side.
-Vec3 PlaceToReach(const CardboxGeneral& box) {
-    const Vec3 level{1, 0, 1};
-    const Vec3 below = box.Object().Position() * level;
-    const Vec3 nearSide = Normalized(Robot::Position() * level - below);
-    for (int approach = 0; approach < kBoxApproaches; ++approach) {
-        const float angle = 360.0f * static_cast<float>(approach) / kBoxApproaches;
-        const Vec3 stand = below + AngleAxis(angle, kUp) * nearSide * kBoxReach;
-        if (CanSeeBoxFrom(stand, box)) return stand;
+// The navigation mesh knows nothing of boxes, so a way through them is none.
+std::optional<float> LengthOfWayPastBoxes(Vec3 stand) {
+    const NavPath path = Navigation::Get().CalculatePath(Robot::Position(), stand);
+    if (path.status != PathStatus::Complete) return std::nullopt;
+
+    float length = 0;
+    Vec3 from = Robot::Position();
+    for (const Vec3& corner : path.corners) {
+        const float leg = glm::distance(from, corner);
+        const Ray way{from + kUp * kBerthRoundBoxes / 2.0f, corner - from};
+        const auto hit =
+            Physics::Get().SphereCast(way, kBerthRoundBoxes, leg, MaskOf(kInteractableLayer), Triggers::Ignore);
+        if (hit && hit->collider->Object().FindInParents<CardboxGeneral>()) return std::nullopt;
+        length += leg;
+        from = corner;
     }
-    throw Stuck("a way to reach the box");
+    return length;
+}
+
+// Of the places round the box from which it can be seen, the quickest to walk to.
+Vec3 PlaceToReach(const CardboxGeneral& box) {
+    const Vec3 below = box.Object().Position() * Vec3(1, 0, 1);
+    std::optional<Vec3> best;
+    float shortest = 0;
+    for (const float reach : kBoxReaches) {
+        for (int approach = 0; approach < kBoxApproaches; ++approach) {
+            const float angle = 360.0f * static_cast<float>(approach) / kBoxApproaches;
+            const Vec3 stand = below + AngleAxis(angle, kUp) * kForward * reach;
+            const auto length = PointInSight(stand, box) ? LengthOfWayPastBoxes(stand) : std::nullopt;
+            if (!length || (best && *length >= shortest)) continue;
+            best = stand;
+            shortest = *length;
+        }
+    }
+    if (!best) throw Stuck("a way to reach the box");
+    return *best;
 }
 
 }  // namespace
@@ -89,7 +120,7 @@ Shelf* FindShelfFor(const GeneralProduct& product) {
 void PickUpBox(Robot& robot, CardboxGeneral& box) {
     const InteractionSystem& system = InteractionSystem::Instance();
     robot.WalkTo(PlaceToReach(box));
-    AimAndTap(robot, box, box.Object().Position());
+    AimAndTap(robot, box, PointInSight(Robot::Position(), box).value_or(box.Object().Position()));
     robot.GetSession().WaitUntil("the box to be picked up", [&] { return system.GetGrabbedObject() == &box; });
     robot.GetSession().Wait(kBoxHandlingTime);
 }

@@ -17,8 +17,10 @@ namespace tallowin {
 namespace {
 
 // From the middle of the delivery bay. Boxes drop a short way, and land inside its painted line.
-const Vec3 kDropPoints[] = {{-0.9f, 1, -0.7f}, {0.9f, 1, -0.7f}, {-0.9f, 1, 0.7f}, {0.9f, 1, 0.7f}};
-constexpr float kDropRadius = 0.45f;
+const Vec3 kDropPoints[] = {{-1.15f, 0.8f, -0.9f}, {0, 0.8f, -0.9f}, {1.15f, 0.8f, -0.9f},
+                            {-1.15f, 0.8f, 0},     {0, 0.8f, 0},     {1.15f, 0.8f, 0},
+                            {-1.15f, 0.8f, 0.9f},  {0, 0.8f, 0.9f},  {1.15f, 0.8f, 0.9f}};
+constexpr float kDropRadius = 0.35f;
 const Vec3 kSafeAreaLeft{-1.4f, 0.6f, -1.1f};
 const Vec3 kSafeAreaRight{1.4f, 1.2f, 1.1f};
 

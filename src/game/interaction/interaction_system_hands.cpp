@@ -102,8 +102,8 @@ void InteractionSystem::Release(GrabbedObject& obj, Vec3 direction) {
     grabMove.Kill();
     grabTurn.Kill();
     PlayerManager::Instance()._playerObject->PrepareForGrabbed(false);
-    PullClearOfWalls(obj.Object());
     obj.ThrowAway(direction);
+    PullClearOfWalls(obj.Object());
     obj.Object().SetParent(Environment::Instance().CardboxSpawner->Object());
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A box that rests on something, or leans on it, is this little way into it at most.
 constexpr float kBoxRestingDepth = 0.05f;
 constexpr float kDeepestGroundUnderBox = 2;
-constexpr int kFreePointTries = 12;
+constexpr int kFreePointTries = 24;
 constexpr float kBoxLiftStep = 0.2f;
 // Well below the prohibited zone over the roofs.
 constexpr float kHighestBoxDrop = 6;
@@ -31,6 +31,17 @@ std::vector<Collider*> CollidersInside(const CardboxGeneral& box, float inset, T
 
 bool IsFree(const CardboxGeneral& box) {
     return CollidersInside(box, 0, Triggers::Ignore).empty();
+}
+
+// So that it lands upright, and not on the edge of another.
+bool HasClearDrop(const CardboxGeneral& box) {
+    const SceneObject& object = box.Object();
+    const Vec3 column{box.size.x, object.Position().y, box.size.z};
+    const Vec3 centre = object.Position() - kUp * column.y / 2.0f;
+    const auto isOwn = [&](const Collider* collider) { return collider->Object().IsUnder(object); };
+    return IsFree(box) && std::ranges::all_of(Physics::Get().OverlapBox(centre, column / 2.0f, object.Rotation(),
+                                                                        ~MaskOf(kFloorLayer), Triggers::Ignore),
+                                              isOwn);
 }
 
 bool KeepsBoxesOut(const Collider* collider) {
@@ -50,7 +61,7 @@ void MoveToFreePoint(CardboxGeneral& box, const std::function<Vec3()>& draw) {
     SceneObject& object = box.Object();
     for (int tried = 0; tried < kFreePointTries; ++tried) {
         object.SetPosition(draw());
-        if (IsFree(box)) return;
+        if (HasClearDrop(box)) return;
     }
     while (object.Position().y < kHighestBoxDrop && !IsFree(box)) {
         object.SetPosition(object.Position() + kUp * kBoxLiftStep);

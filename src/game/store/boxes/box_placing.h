@@ -13,7 +13,8 @@ class CardboxGeneral;
 // Over ground, and neither inside anything fixed nor in a prohibited place. Other boxes do not count.
 bool LiesWithinReach(const CardboxGeneral& box);
 
-// Tries the box at a few of the points that `draw` gives, and failing that above the last one.
+// Tries a few of the points that `draw` gives for one with free ground below. Failing that, the box goes on top of
+// whatever is at the last.
 void MoveToFreePoint(CardboxGeneral& box, const std::function<Vec3()>& draw);
 void MoveToSafeArea(CardboxGeneral& box);
 

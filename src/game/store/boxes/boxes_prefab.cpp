@@ -78,8 +78,8 @@ CardboxGeneral& BuildCardbox(const BoxTemplate& boxTemplate) {
     box.ToOutline = box.Animation->Object();
     box.label = object.AddChild("picture");
     box.ticksOnlyWhilePressed = true;
-    // Held by the middle of its opening, a box of any size hides as little of the view as the next.
-    box.GrabedPosition = AddPointUnder(object, "grab_point", {0, box.size.y / 2, 0});
+    // Held by its near rim, a box of any size shows its label and what is inside.
+    box.GrabedPosition = AddPointUnder(object, "grab_point", {0, box.size.y / 2, -box.size.z / 2});
     return box;
 }
 

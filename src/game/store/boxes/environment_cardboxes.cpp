@@ -22,6 +22,10 @@ void StepPhysics(int steps) {
     for (int step = 0; step < steps; ++step) Physics::Get().Step();
 }
 
+void SetFrozen(const CardboxGeneral& box, bool frozen) {
+    box.Object().Get<RigidBody>().SetKinematic(frozen);
+}
+
 CardboxDatabox RecordOf(const CardboxGeneral& box) {
     return {.ProductType = box.GetProductType(),
             .ProductTypeId = box.GetProductData()->productId,
@@ -89,6 +93,7 @@ void Environment::LoadCardboxes() {
     loadingCardboxes = true;
     const std::vector<CardboxDatabox> records = DataSaver::Instance().LoadCardboxes();
     for (const CardboxDatabox& record : records) LoadCardbox(record);
+    for (const CardboxGeneral* box : GetAllCardboxes()) SetFrozen(*box, false);
     StepPhysics(kStepsAfterAllBoxes);
     loadingCardboxes = false;
     Physics::Get().SetAutoStep(true);
@@ -108,10 +113,12 @@ void Environment::LoadCardbox(const CardboxDatabox& record) {
     const Vec3 saved = record.Position;
     CardboxGeneral& box = SpawnCardbox(*item->cardboxPrefab, *item, record.ProductsNumber, saved);
     box.Object().SetEuler(record.Rotation);
-    if (IsSaveCardboxPosition(saved.x, saved.y, saved.z) && LiesWithinReach(box)) return;
-
-    MoveToSafeArea(box);
-    StepPhysics(kStepsAfterMovedBox);
+    if (!IsSaveCardboxPosition(saved.x, saved.y, saved.z) || !LiesWithinReach(box)) {
+        MoveToSafeArea(box);
+        StepPhysics(kStepsAfterMovedBox);
+    }
+    // Until all are back, so that the steps for the next one move that one alone and not the whole pile.
+    SetFrozen(box, true);
 }
 
 }  // namespace tallowin

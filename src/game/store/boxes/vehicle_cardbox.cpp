@@ -60,8 +60,8 @@ void VehicleCardbox::ReleaseVehicle(ShopProduct& item) {
     SceneObject& player = PlayerManager::Instance()._playerObject->Object();
     auto& follower = Scene::Spawn([&]() -> auto& { return object.Add<FixedReferencedPosition>(); });
     follower.SetReferenced(player, /*stick=*/true);
-    // Measured to the vehicle's near side, or the player would stand inside it.
-    follower.SetForwardDistance(kVehicleForwardDistance + item.productData->look.size.x / 2);
+    // Its own length further off: any nearer, it would be under the player's nose and out of sight.
+    follower.SetForwardDistance(kVehicleForwardDistance + item.productData->look.size.z);
     follower.SetRotationFixed(player, kVehicleRotationOffset);
 }
 

@@ -251,7 +251,7 @@ TEST_F(CardboxTest, AVehicleStaysItsBoxsUntilItIsParked) {
     EXPECT_TRUE(scooter.IsActive());
     EXPECT_THAT(Offered(box), ElementsAre(ActionType::CLOSE));
     session.Wait(1);
-    EXPECT_NEAR(glm::distance(scooter.Position(), Robot::Position()), 1.2f, 0.6f);
+    EXPECT_NEAR(glm::distance(scooter.Position(), Robot::Position()), 2.2f, 0.1f);
 
     PressAction(robot, ActionType::THROW);
     session.Wait(2);
