@@ -91,7 +91,6 @@ Routine StoreClient::StartCheckout() {
 }
 
 Routine StoreClient::PlaceProducts() {
-    std::erase(boughtProducts, nullptr);
     for (const Ref<ShopProduct>& product : boughtProducts) checkout->AddProductToCheckout(*product);
     if (!boughtProducts.empty()) co_return;
 

@@ -83,17 +83,18 @@ Routine StoreClient::PutInBag(Ref<ShopProduct> product) {
     product->SetCanBeScanned(false);
     // In a moving hand it would shove whatever it met.
     product->Collider().SetEnabled(false);
+    // It is the client's now, and stays behind if the cupboard is carried off.
+    product->Object().SetParent(Object());
     co_await Seconds(kReachTime);
-    // Until it is in the hand, it shares the fate of its cupboard.
-    if (product) {
-        // It may still be on its way from the player's box.
-        Tween::KillAll(product);
-        product->Object().SetParent(HandProductPos);
-        Tween::LocalMove(product, Vec3{}, kIntoHandTime);
-        co_await Seconds(kLookAtProductTime);
-        product->Object().SetParent(BoughtProductParent);
-        product->MoveTo(*BoughtProductParent, kStowTime, /*hideOnEnd=*/true);
-    }
+
+    // It may still be on its way from the player's box.
+    Tween::KillAll(product);
+    product->Object().SetParent(HandProductPos);
+    Tween::LocalMove(product, Vec3{}, kIntoHandTime);
+    co_await Seconds(kLookAtProductTime);
+
+    product->Object().SetParent(BoughtProductParent);
+    product->MoveTo(*BoughtProductParent, kStowTime, /*hideOnEnd=*/true);
     ScheduleNextAction(kStowTime);
 }
 
