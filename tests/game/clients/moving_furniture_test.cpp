@@ -37,14 +37,13 @@ protected:
 
 TEST_F(ShoppersAndFurnitureTest, TheDayEndsThoughTheCupboardThatOneIsWalkingToIsCarriedOff) {
     WalkToCupboard(robot, *Environment::Instance().store->Cupboards().back());
-    const Ref<StoreClient> shopper = WaitForShopper(robot, "a shopper out in the street", [](StoreClient& each) {
-        return each.Object().Position().z < -9;
-    });
+    const Ref<StoreClient> shopper = WaitForShopper(robot, "a shopper out in the street",
+                                                    [](StoreClient& each) { return each.Object().Position().z < -9; });
     Cupboard& wanted = *shopper->NextCupboard()->Cupboard;
     PickUpCupboard(robot, wanted);
     ASSERT_TRUE(shopper->BoughtProducts().empty());
 
-    CarryFurnitureTo(robot, {-3.5f, 0, 8}, kForward);
+    CarryFurnitureTo(robot, {-3.5f, 0, 7.4f}, -kRight);
     SetFurnitureDown(robot);
     ServeEveryoneAndEndTheDay();
     EXPECT_GT(DataSaver::Instance().GetCheckouts(), 0);
@@ -52,15 +51,15 @@ TEST_F(ShoppersAndFurnitureTest, TheDayEndsThoughTheCupboardThatOneIsWalkingToIs
 
 TEST_F(ShoppersAndFurnitureTest, TheDayEndsThoughCupboardsAreShuffledAllDayAmongTheShoppers) {
     const std::vector<Ref<Cupboard>> cupboards = Environment::Instance().store->Cupboards();
-    // Once among the shoppers' ways, and once with its face to the back wall.
-    const Vec3 spots[] = {{-3.2f, 0, 2.6f}, {-3.2f, 0, 8.3f}};
+    // In the shoppers' way and against the back wall, where it ends up with its face to the wall.
+    const Vec3 spots[] = {{-2.4f, 0, 3}, {-4.2f, 0, 8.4f}};
     for (int move = 0; move < 4; ++move) {
         Cupboard& cupboard = *cupboards[1];
         WaitForShopper(robot, "a shopper indoors", [](StoreClient& each) {
             return each.Object().Position().z > 0 && each.CurrentDestination() == ClientDestionation::Shelf;
         });
         PickUpCupboard(robot, cupboard);
-        CarryFurnitureTo(robot, spots[move % 2], kForward);
+        CarryFurnitureTo(robot, spots[move % 2], -kRight);
         if (move == 3) TurnFurnitureRight(robot, 2);
         SetFurnitureDown(robot);
 
