@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kSignDistance = 1.3f;
 constexpr float kCupboardStepBack = 0.6f;
-constexpr float kHatchThrowDistance = 2;
+constexpr float kHatchThrowDistance = 1.2f;
 // Beyond the time that a press, a turn or a change of colour takes.
 constexpr double kFurnitureSlack = 0.4;
 

@@ -15,13 +15,14 @@ class GrabbedObject : public Interactable {
 public:
     // The point of the object that sits in the hand. Left null, its origin.
     Ref<SceneObject> GrabedPosition;
+    // Off while it is carried. Left null, the first at or below the object.
+    Ref<Collider> _objectCollider;
     // Suits a body of 1 kg.
     float throwStrength = 200;
     std::vector<ActionType> HoldActions;
     bool grabbed = false;
 
     void Grab(bool instantMove);
-    // Switches the first collider at or below the object.
     void HandleCollider(bool flag);
     // Where the object's origin goes, seen from the hand.
     Vec3 GetGrabShift() const;
@@ -40,7 +41,6 @@ public:
 
 protected:
     Ref<RigidBody> rigid;
-    Ref<Collider> _objectCollider;
 };
 
 }  // namespace tallowin

@@ -73,7 +73,10 @@ CardboxGeneral& BuildCardbox(const BoxTemplate& boxTemplate) {
 
     CardboxGeneral& box = AddCardbox(object, boxTemplate.kind);
     box.boxTemplate = &boxTemplate;
-    box.size = object.Child("collider").Get<BoxCollider>().size;
+    auto& collider = object.Child("collider").Get<BoxCollider>();
+    // Its goods have colliders too, and come first among its children.
+    box._objectCollider = collider;
+    box.size = collider.size;
     box.Animation = BuildFlaps(object);
     box.ToOutline = box.Animation->Object();
     box.label = object.AddChild("picture");
