@@ -58,18 +58,18 @@ def _siding(site):
         mesh = Mesh(*(wall.panel(cell, "red") for cell in wall.cells(steps(0, height, COURSE), 5)))
         if gable:
             mesh.add(_gable(wall, height, gable))
-        site.add(mesh.paint(_clapboard), "siding")
+        site.add(mesh.paint(clapboard), "siding")
     above_wing = Wall(FACING_WEST, BARN.west, BARN.south, BARN.north)
     site.add(above_wing.panel(Patch(BARN.south, BARN.north, 4.2, EAVES), "barn_red"), "siding")
 
 
-def _clapboard(point, centre):
+def clapboard(point, centre, colour="barn_red"):
     """Each course darkens up into the shadow of the one that overlaps it."""
     course = int(centre.y / COURSE)
     if course == 0:
         return "stone"
     rise = point.y / COURSE - course
-    return palette.shade("barn_red", Random(course).uniform(1.0, 1.14) * (1 - 0.36 * rise))
+    return palette.shade(colour, Random(course).uniform(1.0, 1.14) * (1 - 0.36 * rise))
 
 
 def _gable(wall, bottom, roof_line):
@@ -90,13 +90,13 @@ def _gable(wall, bottom, roof_line):
 
 
 def _roofs(site):
-    _roof(site, [(-6.65, 4.14), *GAMBREL[1:-1], (6.65, 4.14)], BARN)
-    _roof(site, [(WING.west - OVERHANG, 3.43), WING_SLOPE[1]], WING.grown(-0.08))
-    _roof(site, [WAREHOUSE_SLOPE[0], (WAREHOUSE.east + OVERHANG, 3.175)], WAREHOUSE)
+    roof(site, [(-6.65, 4.14), *GAMBREL[1:-1], (6.65, 4.14)], BARN)
+    roof(site, [(WING.west - OVERHANG, 3.43), WING_SLOPE[1]], WING.grown(-0.08))
+    roof(site, [WAREHOUSE_SLOPE[0], (WAREHOUSE.east + OVERHANG, 3.175)], WAREHOUSE)
     site.add(_cupola().place((0, 7.1, 2.2)), "roof")
 
 
-def _roof(site, line, area):
+def roof(site, line, area):
     """Green sheets with standing seams, over cream barge boards at both gables."""
 
     def strip(z, depth, low, high, colour):
@@ -157,7 +157,7 @@ def _windows(site):
             site.add(FRONT.mount(flowers, window.middle[0], bottom - 0.36, 0.17))
 
 
-def _braced_door(width, height, colour):
+def braced_door(width, height, colour):
     """A plank door or shutter with a cream cross; its bottom edge is at the origin."""
     mesh = shapes.box((0, height / 2, 0.025), (width, height, 0.05), "cream", omit=("-z",))
     mesh.add(shapes.panel((0, height / 2, 0.06), (width - 0.2, height - 0.2), colour))
@@ -173,7 +173,7 @@ def _door_leaf():
     for x in (-0.19, 0.19):
         for y in (1.45, 2.0):
             leaf.add(shapes.panel((x, y, 0.09), (0.32, 0.49), "#B4DCEA"))
-    return leaf.add(_braced_door(0.76, 0.8, "green").place((0, 0.2, 0.05)))
+    return leaf.add(braced_door(0.76, 0.8, "green").place((0, 0.2, 0.05)))
 
 
 def _shop_front(site):
@@ -199,7 +199,7 @@ def _warehouse(site):
         stock = props.parcel(size).place(turn=along * 14)
         site.add(wall.mount(stock, x + along, HATCH.bottom + lift, 0.4 - HATCH_DEPTH))
     for side in (-1, 1):
-        site.add(wall.mount(_braced_door(0.72, 1.25, "green"), x + side * 1.66, HATCH.bottom))
+        site.add(wall.mount(braced_door(0.72, 1.25, "green"), x + side * 1.66, HATCH.bottom))
     wall.hang_sign(site, "SIGN_WAREHOUSE", Patch(7.2, 9.8, 2.35, 2.85))
     markers.point("warehouse_hatch", (x, 0, WAREHOUSE.south - 0.6), FACING_SOUTH)
     markers.point("warehouse_hatch_mouth", wall.point(x, y), FACING_SOUTH)
@@ -213,13 +213,13 @@ def _warehouse(site):
 
 
 def _sides(site):
-    shutters = Mesh(*(_braced_door(0.75, 1.2, "green").place((x, 0, 0)) for x in (-0.38, 0.38)))
+    shutters = Mesh(*(braced_door(0.75, 1.2, "green").place((x, 0, 0)) for x in (-0.38, 0.38)))
     for wall, spots in ((WING_SIDE, (8.5, 13.5, 18.5)), (RIGHT, (14, 18.5)), (WING_BACK, (-8.6,))):
         for along in spots:
             site.add(wall.mount(shutters, along, 1.3))
             site.add(wall.frame(Patch(along - 0.76, along + 0.76, 1.3, 2.5), 0.1, 0.08, "cream"))
     for x in (-1.01, 1.01):
-        site.add(BACK.mount(_braced_door(2, 3, "wine"), x, 0.02))
+        site.add(BACK.mount(braced_door(2, 3, "wine"), x, 0.02))
     site.add(BACK.board(Patch(-3.2, 3.2, 3.04, 3.16), 0.1, "charcoal"))
     site.add(BACK.mount(shutters, 0, 4.7))
     site.add(WING_SIDE.mount(decorations.quilt(1.5), 3, 1.95))

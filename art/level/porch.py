@@ -27,8 +27,8 @@ def build(site):
     _awning(site)
     _posts(site)
     for x in (-2.66, 2.66):
-        _wall_lantern(site, FRONT, x, 2.2)
-    _wall_lantern(site, WAREHOUSE_FRONT, 10.25, 2.25)
+        wall_lantern(site, FRONT, x, 2.2)
+    wall_lantern(site, WAREHOUSE_FRONT, 10.25, 2.25)
 
     random = Random(13)
     site.stand(props.bench(), -4.2, POST_Z + 0.25, layout.FACING_SOUTH)
@@ -74,7 +74,7 @@ def _posts(site):
         site.add(props.beam(*rafter, 0.08, 0.12, "cream"))
 
 
-def _wall_lantern(site, wall, along, y):
+def wall_lantern(site, wall, along, y):
     frame, glass = (part.scale(0.6) for part in street.lantern())
     frame.add(shapes.box((0, -0.015, -0.08), (0.05, 0.04, 0.24), "charcoal"))
     site.add(wall.mount(frame, along, y, 0.2))
