@@ -53,6 +53,11 @@ struct Material {
     // Blended by the alpha of `color` and `texture`.
     bool transparent = false;
     bool unlit = false;
+    // Makes the surface a furry coat: muddy as far as the mask's red is set, tousled as far as its green is.
+    std::shared_ptr<Texture> dirtMask;
+    // From 0 to 1: how brightly the muddy and the tousled parts are lit up.
+    float dirtMaskHighlightVisibility = 0;
+    float hairMaskHighlightVisibility = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

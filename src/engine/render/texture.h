@@ -51,6 +51,8 @@ public:
 
     // Copies a patch in, with its top left corner at `corner`. It must fit.
     void Write(IVec2 corner, const Bitmap& patch);
+    // The pixels themselves, for a caller that changes none outside `region`.
+    Bitmap& Edit(Region region);
     Region TakeChanges();
 
 private:

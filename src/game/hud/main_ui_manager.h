@@ -56,6 +56,8 @@ public:
     Ref<class HoldControl> HoldControl;
     Ref<BaseUIScreen> ControlsView;
     Ref<class IncomeBonusScreen> IncomeBonusScreen;
+    Ref<class MinigameScreen> MinigameScreen;
+    Ref<View> MinigameCompleteScreen;
     Ref<Label> helpNeededText;
 
     // Hides the current base screen and shows this one, even if they are the same.
