@@ -2,10 +2,13 @@
 // features put into the world.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "engine/scene/event.h"
 #include "game/core/singleton.h"
 
 namespace tallowin {
@@ -13,6 +16,7 @@ namespace tallowin {
 class CardboxGeneral;
 class Furniture;
 class GeneralProduct;
+class HorseStable;
 class Info3dObject;
 class ObjectSpawner;
 class PriceLabel;
@@ -77,16 +81,32 @@ public:
     void LoadCardboxes();
     void DestroyAllCardboxesAndSave();
 
+    // The stable: stable/environment_stable.cpp.
+
+    static inline Event<> IncrasedStableLevel;
+    Ref<SceneObject> horseStableRoot;
+    // A model for each stable level.
+    std::vector<std::string> horseStablePrefabs;
+    // Null during the few frames that one takes to load.
+    Ref<HorseStable> Stable;
+
+    // With the horses of the save.
+    void SpawnStable(int level, std::function<void()> onComplete);
+    bool CanIncreaseStableLevel() const;
+    void IncreaseStableLevel();
+
     void OnFirstFrame() override;
 
 private:
     void UpdateToTime(float dayFraction);
     void LoadCardbox(const CardboxDatabox& record);
+    Routine LoadStable(std::string model, std::function<void()> onComplete);
     void ListenToStore();
     void OnNewFurniturePlaced(Furniture& furniture, bool newOne);
 
     // By product id.
     std::map<int, std::vector<Ref<PriceLabel>>> priceLabels;
+    RoutineHandle stableLoad;
     float floatLastTime = 0;
     bool loadingCardboxes = false;
 };

@@ -22,6 +22,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
+#include "game/stable/horses_manager.h"
 #include "game/store/furniture_manager.h"
 #include "game/store/store.h"
 #include "platform/log.h"
@@ -110,6 +111,7 @@ Routine GameManager::BringUp() {
 void GameManager::InitData() {
     ProductManager::Instance().GetAllProductsPriv();
     ClientManager::Instance().Init();
+    Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), {});
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
     FurnitureManager::Instance().SpawnFurnitureObjects();
     Environment::Instance().LoadCardboxes();
@@ -251,6 +253,7 @@ void GameManager::SaveOnExit() {
     DataSaver::Instance().SaveExitTime();
     GameTimeManager::Instance().SaveData(/*force=*/false);
     Environment::Instance().SaveData(/*force=*/false);
+    HorsesManager::Instance().SaveData(/*force=*/false);
     OrdersManager::Instance().SaveData(/*force=*/true);
 }
 

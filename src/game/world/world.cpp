@@ -18,6 +18,7 @@
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
 #include "game/save/save_prefab.h"
+#include "game/stable/stable_prefab.h"
 #include "game/store/boxes/boxes_prefab.h"
 #include "game/store/store_prefab.h"
 #include "game/world/level.h"
@@ -61,6 +62,7 @@ NavMeshSurface& BuildScene() {
     ClientManager& clients = BuildClients(level.lot, player.Object());
     BuildNeighbour(level.store.Child("door"), clients);
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
+    BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
 
     BuildConsent(managers);
     return level.surface;
