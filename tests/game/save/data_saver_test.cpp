@@ -47,6 +47,7 @@ TEST_F(DataSaverTest, ListsComeBackAsTheyWereLastWritten) {
     cupboard.FurnitureIndex = saver.SaveShelf(cupboard, false);
     cupboard.Products.pop_back();
     EXPECT_EQ(saver.SaveShelf(cupboard, false), 2);
+    saver.RemoveHorse(0);
     saver.SaveHorses({{3, 5}, {4, 1}, {9, 2}}, false);
     saver.SaveHorse({99, 5, 40}, false);
     saver.RemoveHorse(2);
