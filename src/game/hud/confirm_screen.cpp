@@ -7,7 +7,7 @@ namespace tallowin {
 namespace {
 
 constexpr float kCardWidth = 640;
-constexpr float kPictureSize = 64;
+constexpr float kConfirmPictureSize = 64;
 
 // By value, since the callback may ask the next question.
 void CallIfSet(std::function<void()> callback) {
@@ -37,7 +37,7 @@ ConfirmScreen& BuildConfirmScreen(UiParent layer) {
     View& view = AddModal(layer, "confirm_screen");
     auto& screen = view.Object().Add<ConfirmScreen>();
     Panel& card = AddCard(*view.body).Width(kCardWidth).Gap(Theme::kCardPadding);
-    AddEmoji(card, "🤝", kPictureSize);
+    AddEmoji(card, "🤝", kConfirmPictureSize);
     screen.messageText = AddHeading(card).AlignText(TextAlign::Centre);
 
     Widget& buttons = AddRow(card);

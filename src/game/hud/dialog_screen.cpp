@@ -6,7 +6,7 @@
 namespace tallowin {
 namespace {
 
-constexpr float kCardWidth = 820;
+constexpr float kDialogCardWidth = 820;
 constexpr float kCardMaxHeight = 320;
 constexpr float kBubbleSize = 56;
 constexpr float kOptionMinWidth = 240;
@@ -28,7 +28,7 @@ void DialogScreen::OnOptionClick() {
 DialogScreen& BuildDialogScreen(UiParent layer) {
     View& view = AddView(layer, "dialog_screen", Transition::SlideFromBottom);
     auto& screen = view.Object().Add<DialogScreen>();
-    Panel& card = AddCard(AddSafeArea(view)).Anchor(kBottomCentre).Width(kCardWidth).MaxHeight(kCardMaxHeight);
+    Panel& card = AddCard(AddSafeArea(view)).Anchor(kBottomCentre).Width(kDialogCardWidth).MaxHeight(kCardMaxHeight);
 
     Widget& speech = AddRow(card);
     AddEmoji(speech, "💬", kBubbleSize);

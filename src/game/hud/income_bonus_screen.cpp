@@ -20,13 +20,13 @@ constexpr BonusOffer kFreeBonus{600, 5};
 constexpr BonusOffer kPremiumBonus{900, 10};
 constexpr int kSecondsPerMinute = 60;
 
-constexpr float kCardWidth = 700;
-constexpr float kPictureSize = 72;
+constexpr float kIncomeCardWidth = 700;
+constexpr float kIncomePictureSize = 72;
 constexpr float kPercentageSize = 56;
 
 Button& AddOffer(UiParent row, std::string name, const char* emoji, BonusOffer offer, ButtonKind kind) {
     Panel& tile = AddTile(row).FillWidth();
-    AddEmoji(tile, emoji, kPictureSize);
+    AddEmoji(tile, emoji, kIncomePictureSize);
     AddTitle(tile).FontSize(kPercentageSize).Tint(Theme::kGreen).SetText(fmt::format("+{}%", offer.percentage));
     AddCaption(tile).AlignText(TextAlign::Centre).SetKey("INCOME_BONUS_LENGTH", offer.seconds / kSecondsPerMinute);
     return AddButton<AnimatedButton>(tile, std::move(name), kind);
@@ -59,7 +59,7 @@ void IncomeBonusScreen::OnPremiumBonusClicked() {
 IncomeBonusScreen& BuildIncomeBonusScreen(UiParent layer) {
     View& view = AddModal(layer, "income_bonus_screen");
     auto& screen = view.Object().Add<IncomeBonusScreen>();
-    Panel& card = AddCard(*view.body).Width(kCardWidth);
+    Panel& card = AddCard(*view.body).Width(kIncomeCardWidth);
     AddTitle(card, "INCOME_BONUS_TITLE").OneLine();
     AddBody(card, "INCOME_BONUS_TEXT").AlignText(TextAlign::Centre);
 

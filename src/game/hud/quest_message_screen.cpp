@@ -11,7 +11,7 @@
 namespace tallowin {
 namespace {
 
-constexpr float kPunch = 0.1f;
+constexpr float kQuestPunch = 0.1f;
 constexpr float kPunchTime = 0.5f;
 constexpr float kCompletedTime = 2;
 
@@ -57,7 +57,7 @@ void QuestMessageScreen::ShowMessage(const std::string& content, PriceType price
 }
 
 void QuestMessageScreen::OnCompletedQuest() {
-    PunchPanel(*Content, kPunch, kPunchTime);
+    PunchPanel(*Content, kQuestPunch, kPunchTime);
     ShowAsCompleted(true);
     GameManager::Instance().DelayedAction(kCompletedTime, [screen = Ref<QuestMessageScreen>(*this)] {
         if (screen) screen->Hide();

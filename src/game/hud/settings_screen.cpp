@@ -17,7 +17,7 @@ constexpr float kUsualSensitivity = 1;
 constexpr float kHighestSensitivity = 2.5f;
 constexpr int kTapsForLevel = 5;
 
-constexpr float kCardWidth = 900;
+constexpr float kSettingsCardWidth = 900;
 
 Toggle& AddSwitch(UiParent column, std::string name, const char* emoji, std::string key) {
     Toggle& toggle = AddToggleRow(column, std::move(name), std::move(key));
@@ -127,7 +127,7 @@ void SettingsScreen::HandleHack() {
 SettingsScreen& BuildSettingsScreen(UiParent layer) {
     View& view = AddModal(layer, "settings_screen");
     auto& screen = view.Object().Add<SettingsScreen>();
-    Panel& card = AddCard(*view.body).Width(kCardWidth);
+    Panel& card = AddCard(*view.body).Width(kSettingsCardWidth);
     AddHeader(card, screen);
 
     Widget& halves = AddRow(card).Gap(Theme::kCardPadding);

@@ -9,7 +9,7 @@
 namespace tallowin {
 namespace {
 
-constexpr float kPlateWidth = 176;
+constexpr float kStorePlateWidth = 176;
 constexpr float kBadgeSize = 52;
 constexpr float kBadgePadding = 5;
 constexpr float kBadgeSheen = 0.2f;
@@ -36,7 +36,7 @@ void StoreLevelView::ShowLevel() {
 }
 
 StoreLevelView& BuildStoreLevelView(UiParent parent) {
-    Panel& plate = AddHudPlate(parent, "store_level").Size(kPlateWidth, hud_layout::kStatusHeight);
+    Panel& plate = AddHudPlate(parent, "store_level").Size(kStorePlateWidth, hud_layout::kStatusHeight);
     auto& view = plate.Object().Add<StoreLevelView>();
 
     Panel& badge = AddPanel(plate, "badge", Theme::kGreen, Theme::kRound).Size(kBadgeSize).Padding(kBadgePadding);

@@ -8,9 +8,9 @@
 namespace tallowin {
 namespace {
 
-constexpr float kPunch = 0.1f;
-constexpr float kPunchTime = 0.7f;
-constexpr float kLineGap = 2;
+constexpr float kTutorialPunch = 0.1f;
+constexpr float kTutorialPunchTime = 0.7f;
+constexpr float kTutorialLineGap = 2;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void TutorialMessageScreen::ShowMessage(const std::string& title, const std::str
 }
 
 void TutorialMessageScreen::Punch() {
-    PunchPanel(*Content, kPunch, kPunchTime);
+    PunchPanel(*Content, kTutorialPunch, kTutorialPunchTime);
 }
 
 void TutorialMessageScreen::Hide() {
@@ -38,7 +38,7 @@ TutorialMessageScreen& BuildTutorialMessageScreen(UiParent safeArea) {
     View& view = AddLeftPanel(safeArea, "tutorial_message", hud_layout::kTutorialTop, hud_layout::kTutorialMaxHeight);
     auto& screen = view.Object().Add<TutorialMessageScreen>();
 
-    Panel& plate = AddHudPlate(view).FillWidth().Column(kLineGap).Stretch();
+    Panel& plate = AddHudPlate(view).FillWidth().Column(kTutorialLineGap).Stretch();
     Rim(plate, Theme::kGold);
     screen.Content = plate.Object();
 

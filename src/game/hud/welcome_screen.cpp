@@ -8,15 +8,15 @@
 namespace tallowin {
 namespace {
 
-constexpr float kCardWidth = 640;
+constexpr float kWelcomeCardWidth = 640;
 constexpr float kCardBottomMargin = 110;
 constexpr float kLeaveTime = 0.4f;
-constexpr float kPictureSize = 64;
+constexpr float kWelcomePictureSize = 64;
 constexpr float kConfirmWidth = 320;
 
 void AddPromise(UiParent row, const char* emoji, const char* key) {
     Panel& tile = AddTile(row).FillWidth().Padding(Theme::kGap / 2, Theme::kGap).Align(kTopCentre);
-    AddEmoji(tile, emoji, kPictureSize);
+    AddEmoji(tile, emoji, kWelcomePictureSize);
     AddLabel(tile, key, Theme::kSmallSize, Theme::kInk).AlignText(TextAlign::Centre);
 }
 
@@ -30,7 +30,7 @@ BaseUIScreen& BuildWelcomeScreen(UiParent layer) {
 
     view.body =
         AddSafeArea(view).Padding(Theme::kSafeMargin, Theme::kSafeMargin, Theme::kSafeMargin, kCardBottomMargin);
-    Panel& card = AddCard(*view.body).Width(kCardWidth);
+    Panel& card = AddCard(*view.body).Width(kWelcomeCardWidth);
     AddTitle(card, "WELCOME_TITLE").Tint(Theme::kRed).OneLine();
     AddBody(card, "WELCOME_TEXT").AlignText(TextAlign::Centre);
 
