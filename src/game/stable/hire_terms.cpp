@@ -1,6 +1,5 @@
 #include "game/stable/hire_terms.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/random.h"
@@ -11,7 +10,6 @@ namespace {
 // What the lowest and the highest price of the shortest hire are worth, in steps of time.
 constexpr float kLowestHireSteps = 1;
 constexpr float kHighestHireSteps = 5;
-constexpr float kHighestHirePremium = 5;
 
 int RoundHalfToEven(float value) {
     return static_cast<int>(std::lrint(value));
@@ -32,13 +30,6 @@ HirePrices HireTerms::PricesFor(int buyPrice, int hireTime) const {
     const int min = price(kLowestHireSteps);
     const int max = price(kHighestHireSteps);
     return {.min = min, .threshold = RoundHalfToEven(static_cast<float>(min + max) / 2), .max = max};
-}
-
-int HirePremiumCost(float price, const HirePrices& prices) {
-    if (price <= static_cast<float>(prices.threshold)) return 0;
-    const float reach = (price - static_cast<float>(prices.min)) / static_cast<float>(prices.max - prices.threshold);
-    // A threshold that was rounded down lies a little below the middle.
-    return std::max(0, RoundHalfToEven((reach - 1) * kHighestHirePremium));
 }
 
 }  // namespace tallowin

@@ -26,7 +26,4 @@ struct HireTerms {
     HirePrices PricesFor(int buyPrice, int hireTime) const;
 };
 
-// From nothing at the threshold to 5 at the highest price.
-int HirePremiumCost(float price, const HirePrices& prices);
-
 }  // namespace tallowin
