@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/first_run.h"
+#include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
 #include "playtest/temp_folder.h"
 
@@ -33,6 +34,10 @@ int Playtest(int argc, char** argv) {
     app.add_option("--shots", shotFolder, "Where pictures go (shots)")->type_name("DIR");
     app.add_option("--only", only, "The one feature to take pictures of")->check(CLI::IsMember(GalleryFeatures()));
     app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
+    const std::map<std::string, PreparedSave (*)()> saves{{"full", FullShopSave}, {"rich", RichSave}};
+    std::string from;
+    app.add_option("--from", from, "The save to start from, unless the data folder has one")
+        ->check(CLI::IsMember(saves));
     std::optional<LaunchOptions> options = ParseCommandLine(app, argc, argv);
     if (!options) return EXIT_SUCCESS;
 
@@ -43,6 +48,7 @@ int Playtest(int argc, char** argv) {
     Json report;
     bool finished = false;
     try {
+        if (!from.empty()) StartFrom(session, saves.at(from)());
         scenarios.at(scenario)(session, report);
         finished = true;
     } catch (const Stuck& stuck) {

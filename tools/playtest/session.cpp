@@ -1,8 +1,10 @@
 #include "playtest/session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/renderer.h"
+#include "game/save/save_files.h"
 #include "platform/fatal_error.h"
 #include "platform/files.h"
 
@@ -10,6 +12,7 @@ namespace tallowin {
 
 Session::Session(LaunchOptions options) : options(std::move(options)) {
     PrepareDataFolder(DataFolder());
+    foundSave = std::ranges::any_of(SaveFiles::saveNames, [this](auto name) { return exists(DataFolder() / name); });
     Start();
 }
 
@@ -72,6 +75,7 @@ void Session::StartScratchGame() {
     options.dataFolder = scratch.emplace().Path();
     // It plays the same whatever was played before it.
     starts = 0;
+    foundSave = false;
     Start();
 }
 

@@ -30,6 +30,8 @@ public:
     std::uint64_t Seed() const { return options.seed.value_or(1); }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     bool IsRunning() const { return game != nullptr; }
+    // Whether the data folder came with a save, rather than getting its first in this session.
+    bool FoundSave() const { return foundSave; }
     // Error lines in the log, over all runs.
     int Errors() const { return errors; }
     // Seconds of frames stepped, over all runs.
@@ -71,6 +73,7 @@ private:
     std::int64_t frames = 0;
     std::uint64_t starts = 0;
     int errors = 0;
+    bool foundSave = false;
 };
 
 }  // namespace tallowin
