@@ -6,9 +6,9 @@ GAME_PACKAGES=(
     libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
     libbullet-dev librecast-dev libtinygltf-dev libstb-dev libopenal-dev
     libpango1.0-dev libcairo2-dev fontconfig fonts-quicksand fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-    nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
+    nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev ca-certificates
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev)
 CI_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
 ART_PACKAGES=(blender python3-numpy python3-scipy python3-cairo python3-gi python3-gi-cairo gir1.2-pango-1.0 vorbis-tools
               fonts-quicksand fonts-noto-color-emoji)

@@ -2,11 +2,11 @@
 
 #include "consent/consent_log.h"
 #include "consent/kav_usercentrics_manager.h"
-#include "engine/scene/scene.h"
 #include "platform/log.h"
 #include "sdk/ad_mediation_service.h"
 #include "sdk/analytics_service.h"
 #include "sdk/attribution_service.h"
+#include "sdk/remembered.h"
 #include "sdk/social_service.h"
 #include "sdk/video_ads_service.h"
 
@@ -34,14 +34,6 @@ struct AttributionState final : Component {
     bool adult = false;
     std::vector<std::string> optOutParams{"imei"};
 };
-
-// The one State, made at its first use. The scene owns it, so the next game in this process starts afresh.
-template <class State>
-State& Remembered() {
-    static Ref<State> state;
-    if (!state) state = Scene::Get().Add("consent_state").Add<State>();
-    return *state;
-}
 
 void OptInOrOut(AttributionInstance& instance, bool consent) {
     if (consent) {
