@@ -3,11 +3,9 @@
 
 #include <string_view>
 
-namespace tallowin {
+#include "platform/truth_text.h"
 
-inline std::string_view TruthText(bool value) {
-    return value ? "True" : "False";
-}
+namespace tallowin {
 
 // The line with which every applier begins.
 void LogSetConsent(std::string_view service, bool value, bool isAdultUser);

@@ -7,9 +7,9 @@ namespace tallowin {
 
 // The one State, made at its first use. The scene owns it, so the next game in this process starts afresh.
 template <std::derived_from<Component> State>
-State& Remembered(const char* objectName = "remembered_state") {
+State& Remembered() {
     static Ref<State> state;
-    if (!state) state = Scene::Spawn([&]() -> State& { return Scene::Get().Add(objectName).Add<State>(); });
+    if (!state) state = Scene::Get().Add("remembered_state").Add<State>();
     return *state;
 }
 
