@@ -9,6 +9,22 @@
 #include "platform/files.h"
 
 namespace tallowin {
+namespace {
+
+// What a start without a content server says, which is no fault of the game's.
+constexpr std::string_view kUnreachableServerLines[] = {
+    "error occurred while downloading: ",
+    "Failed while downloading file",
+    "couldn't download any config.",
+    "plumix plugin is not initialized!",
+};
+
+bool IsCountedError(LogLevel level, std::string_view line) {
+    const auto says = [line](std::string_view words) { return line.find(words) != std::string_view::npos; };
+    return level == LogLevel::Error && std::ranges::none_of(kUnreachableServerLines, says);
+}
+
+}  // namespace
 
 Session::Session(LaunchOptions options) : options(std::move(options)) {
     PrepareDataFolder(DataFolder());
@@ -26,7 +42,7 @@ void Session::Start() {
         // Or every run would meet the same shoppers in the same order.
         .seed = Seed() + (starts++ << 32),
         .language = options.language,
-        .logListener = [this](LogLevel level, std::string_view) { errors += level == LogLevel::Error; },
+        .logListener = [this](LogLevel level, std::string_view line) { errors += IsCountedError(level, line); },
     });
     Step();
 }

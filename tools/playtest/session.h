@@ -32,7 +32,7 @@ public:
     bool IsRunning() const { return game != nullptr; }
     // Whether the data folder came with a save, rather than getting its first in this session.
     bool FoundSave() const { return foundSave; }
-    // Error lines in the log, over all runs.
+    // Error lines in the log, over all runs, but for those about an unreachable content server.
     int Errors() const { return errors; }
     // Seconds of frames stepped, over all runs.
     double Elapsed() const { return static_cast<double>(frames) * kFrameTime; }

@@ -21,6 +21,9 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
+#include "game/publishing/advertising_manager.h"
+#include "game/publishing/analytics_manager.h"
+#include "game/publishing/rate_my_app.h"
 #include "game/save/data_saver.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/furniture_manager.h"
@@ -139,8 +142,17 @@ void GameManager::OnConsentChangedOrInitializeWithError() {
 
 void GameManager::OnGDPRDone() {
     Log::Info("GDPR DONE!{}", Time::RealNow());
+    InitServices();
     GDPRCompleted = true;
     OnInitializationDone();
+}
+
+void GameManager::InitServices() {
+    AnalyticsManager::Instance().Initialize();
+    AdvertisingManager& advertising = AdvertisingManager::Instance();
+    advertising.OnRewardedShown.Subscribe(*this, &GameManager::OnRewardedSuccess);
+    advertising.OnRewardedFailure.Subscribe(*this, [this](RewardedType /*type*/) { OnRewardedFailed(); });
+    advertising.InitAds();
 }
 
 void GameManager::ShowGDPRFromOptions() {
@@ -154,7 +166,10 @@ void GameManager::OnInitializationDone() {
     if (!GDPRCompleted || !saver.IsDataLoaded() || !ShouldStart) return;
     ShouldStart = false;
 
-    if (saver.GetGameRuns() == 0) {
+    const bool isFirstRun = saver.GetGameRuns() == 0;
+    if (isFirstRun) AnalyticsManager::ReportCV(0, /*always=*/false);
+    AnalyticsManager::ReportCV(1, /*always=*/false);
+    if (isFirstRun) {
         mainUIManager->ShowWelcome();
     } else {
         HandleGameStarted(/*showTutorial=*/true);
@@ -163,6 +178,7 @@ void GameManager::OnInitializationDone() {
 
 void GameManager::CofirmWelcomeMessage() {
     SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
+    AnalyticsManager::ReportDayStart(DataSaver::Instance().GetDayNumber());
     HandleGameStarted(/*showTutorial=*/false);
     mainUIManager->ControlsTutorialScreen->Show();
 }
@@ -186,6 +202,10 @@ void GameManager::OnDayStateChanged(DayStateType type) {
     Log::Info("Handlign new day state: {}", NameOf(type));
     if (type == DayStateType::Day) {
         Log::Info("Starting new day!");
+        if (!ShouldStart) {
+            AnalyticsManager::ReportDayStart(DataSaver::Instance().GetDayNumber());
+            RateMyApp::Instance().ShowRateApp();
+        }
     } else if (!ClientManager::Instance().HasShopingClients()) {
         mainUIManager->ShowEndDayButton(true);
     }

@@ -101,6 +101,7 @@ public:
     void OnJobCompleted(float income);
     void OnMinigameStarted();
     void OnMinigameCompleted();
+    void ShowRewarded(RewardedType type, int amount);
     void OnRewardedSuccess(RewardedType type, int val);
     // Empty by design: a video that failed pays nothing.
     void OnRewardedFailed() {}
@@ -121,6 +122,7 @@ private:
 
     void OnConsentChangedOrInitializeWithError();
     void OnGDPRDone();
+    void InitServices();
     void OnGDPRChanged() { OnAnalyticsAdsConsentChanged.Raise(); }
     void OnInitializationDone();
     void HandleGameStarted(bool showTutorial);

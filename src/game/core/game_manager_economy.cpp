@@ -10,9 +10,11 @@
 #include "game/hud/currency_counters.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_manager.h"
+#include "game/publishing/advertising_manager.h"
 #include "game/save/data_saver.h"
 #include "game/store/store.h"
 #include "platform/log.h"
+#include "plumix/ads/plumix_ads_manager.h"
 
 namespace tallowin {
 namespace {
@@ -108,7 +110,12 @@ void GameManager::OnMinigameCompleted() {
     HandleStoreLevelIncrease();
 }
 
+void GameManager::ShowRewarded(RewardedType type, int amount) {
+    AdvertisingManager::Instance().ShowReawardedVideo(type, amount);
+}
+
 void GameManager::OnRewardedSuccess(RewardedType type, int val) {
+    PlumixAdsManager::ResetInterstitialTimer(AdvertisingManager::kInterstitialLocation);
     switch (type) {
         case RewardedType::ADDITIONAL_DOLLARS_10:
             IncreaseDollars(static_cast<float>(val), /*showDollarsChange=*/true, /*extraMultiplier=*/0);

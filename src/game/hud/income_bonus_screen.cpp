@@ -7,6 +7,7 @@
 #include "game/hud/animated_button.h"
 #include "game/hud/hud_parts.h"
 #include "game/player/player_manager.h"
+#include "game/publishing/analytics_manager.h"
 
 namespace tallowin {
 namespace {
@@ -42,6 +43,7 @@ void IncomeBonusScreen::Show() {
 
 void IncomeBonusScreen::OnFreeBonusClicked() {
     PlayerManager::Instance().EnableIncomeBonus(kFreeBonus.seconds, kFreeBonus.percentage);
+    AnalyticsManager::ReportCustomEvent("INCOME_BONUS_FREE");
     Hide();
 }
 
@@ -53,6 +55,7 @@ void IncomeBonusScreen::OnPremiumBonusClicked() {
 
     game.DecreasePremium(cost);
     player.EnableIncomeBonus(kPremiumBonus.seconds, kPremiumBonus.percentage);
+    AnalyticsManager::ReportCustomEvent("INCOME_BONUS_PREMIUM");
     Hide();
 }
 

@@ -86,6 +86,7 @@ void NextDeliveryScreen::SpeedUpPremium() {
 
 void NextDeliveryScreen::SpeedUpAdvert() {
     SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
+    GameManager::Instance().ShowRewarded(RewardedType::SPEED_UP_DEILIVERY, 0);
 }
 
 void NextDeliveryScreen::ShowSpeedUps(bool shown) {

@@ -17,6 +17,7 @@
 #include "game/interaction/interaction_prefab.h"
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
+#include "game/publishing/publishing_prefab.h"
 #include "game/save/save_prefab.h"
 #include "game/stable/stable_prefab.h"
 #include "game/store/boxes/boxes_prefab.h"
@@ -64,6 +65,7 @@ NavMeshSurface& BuildScene() {
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
 
+    BuildPublishing(managers);
     BuildConsent(managers);
     return level.surface;
 }
