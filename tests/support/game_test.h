@@ -10,7 +10,7 @@ namespace tallowin {
 // A new game that has run its first frame.
 class NewGameTest : public testing::Test {
 protected:
-    ~NewGameTest() override { EXPECT_EQ(session.Errors(), 0); }
+    ~NewGameTest() override { EXPECT_EQ(session.Errors(), expectedErrors); }
 
     // Quits, and plays on from the save.
     void Restart(double secondsAway = 0) {
@@ -18,6 +18,7 @@ protected:
         GetIntoGame(robot);
     }
 
+    int expectedErrors = 0;
     TempFolder dataFolder;
     Session session{{.dataFolder = dataFolder.Path()}};
     Robot robot{session};
