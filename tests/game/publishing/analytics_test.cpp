@@ -41,13 +41,14 @@ protected:
 
 TEST_F(AnalyticsTest, WithConsentTheLogHoldsTheEventsInOrder) {
     GetIntoGame(robot);
-    const int day = DataSaver::Instance().GetDayNumber();
-    EXPECT_EQ(NewLines(), fmt::format("attribution: connect\nattribution: conversion 0 low\n"
-                                      "attribution: conversion 1 low\nsocial: activate\n"
-                                      "analytics: DAY_{}\nanalytics: DAY_\n",
-                                      day));
+    EXPECT_EQ(NewLines(),
+              "attribution: connect\nattribution: conversion 0 low\nattribution: conversion 1 low\n"
+              "social: activate\nanalytics: DAY_0\nanalytics: DAY_\n");
+    // A morning is reported before it is saved, and so under the number of the day that has ended.
     PlayADay();
-    EXPECT_EQ(NewLines(), fmt::format("analytics: DAY_{}\nanalytics: DAY_\nreview: ask\n", day + 1));
+    EXPECT_EQ(NewLines(), "analytics: DAY_0\nanalytics: DAY_\n");
+    PlayADay();
+    EXPECT_EQ(NewLines(), "analytics: DAY_1\nanalytics: DAY_\nreview: ask\n");
     LeaveAndComeBack();
     EXPECT_EQ(NewLines(), "attribution: connect\nsocial: activate\n");
     Restart();
