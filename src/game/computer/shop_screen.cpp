@@ -1,0 +1,94 @@
+#include "game/computer/shop_screen.h"
+
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/catalogue/furniture_data.h"
+#include "game/catalogue/license_data.h"
+#include "game/catalogue/product_data.h"
+#include "game/catalogue/section_data.h"
+#include "game/computer/buyable_list_view.h"
+#include "game/computer/store_view.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_engine.h"
+
+namespace tallowin {
+namespace {
+
+// A little under 16:9.
+constexpr float kNarrowAspect = 1.7666667f;
+constexpr float kNarrowScale = 0.85f;
+// From the screen's top to the main container's.
+constexpr float kNarrowTop = 120;
+constexpr float kWideTop = 114;
+
+}  // namespace
+
+void ShopScreen::InitStoreProducts(const Products& products) {
+    ProductStoreView->PopulateWithProducts({products.begin(), products.end()});
+}
+
+void ShopScreen::InitVehiclesProducts(const Products& products) {
+    VehiclesStoreView->PopulateWithProducts({products.begin(), products.end()});
+}
+
+void ShopScreen::InitFurnitureProducts(const std::vector<const FurnitureData*>& furniture) {
+    FurnitureStoreView->PopulateWithProducts({furniture.begin(), furniture.end()});
+}
+
+void ShopScreen::InitLicesnes(const Licenses& licenses) {
+    LicenseStoreView->PopulateWithProducts({licenses.begin(), licenses.end()});
+    LicenseStoreView->ResetView();
+}
+
+void ShopScreen::InitVehicleLicesnes(const Licenses& licenses) {
+    VehicleLicenseStoreView->PopulateWithProducts({licenses.begin(), licenses.end()});
+}
+
+void ShopScreen::InitSections(const std::vector<const SectionData*>& sections) {
+    SectionsView->Init({sections.begin(), sections.end()});
+}
+
+void ShopScreen::RefreshStoreProducts(const Products& products) {
+    ProductStoreView->RefreshProductStates({products.begin(), products.end()});
+}
+
+void ShopScreen::RefreshVehiclesProducts(const Products& products) {
+    VehiclesStoreView->RefreshProductStates({products.begin(), products.end()});
+}
+
+void ShopScreen::Show() {
+    hideOnlyMe = false;
+    FitToWindow();
+    ProductStoreView->Refresh();
+    VehiclesStoreView->Refresh();
+    FurnitureStoreView->ResetView();
+    SectionsView->UpdateState();
+    BaseUIScreen::Show();
+    SoundEngine::Instance().PlayUIClip(UIClipType::SHOW_SHOP);
+}
+
+void ShopScreen::ShowFuelSupplies() {
+    if (!IsVisible()) {
+        Show();
+        hideOnlyMe = true;
+    }
+    ForceTab(0);
+    ForceManagementTab(0);
+}
+
+void ShopScreen::Close() {
+    if (std::exchange(hideOnlyMe, false)) return Hide();
+    GameManager::Instance().ShowInGame();
+}
+
+// On a narrow screen the content is laid out larger and then scaled down, so that two entries still fit side by side.
+void ShopScreen::FitToWindow() {
+    const Vec2 window = Screen::Size();
+    const bool narrow = window.x / window.y < kNarrowAspect;
+    const float scale = narrow ? kNarrowScale : 1;
+    const float top = narrow ? kNarrowTop : kWideTop;
+    ContentToScaleOnIpad->FillWidth(1 / scale).FillHeight(1 / scale).Object().SetLocalScale(Vec3(scale));
+    mainContainer->Anchor(kTopCentre, {0, -top}).Height(Canvas::kHeight - top);
+}
+
+}  // namespace tallowin

@@ -1,0 +1,67 @@
+// What the player sees at the store's computer: tabs of things to buy, with the wallet and the cart beside them.
+// shop_screen_prefab.h says how another feature adds a tab.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/toggle.h"
+#include "game/hud/base_ui_screen.h"
+
+namespace tallowin {
+
+class BuyableListView;
+class FurnitureData;
+class LicenceStoreView;
+class ProductData;
+class ProductLicenseData;
+class SectionData;
+
+class ShopScreen : public BaseUIScreen {
+public:
+    using Products = std::vector<const ProductData*>;
+    using Licenses = std::vector<const ProductLicenseData*>;
+
+    Ref<class ProductStoreView> ProductStoreView;
+    Ref<class ProductStoreView> VehiclesStoreView;
+    Ref<class ProductStoreView> FurnitureStoreView;
+    Ref<LicenceStoreView> LicenseStoreView;
+    Ref<LicenceStoreView> VehicleLicenseStoreView;
+    Ref<BuyableListView> SectionsView;
+    Ref<ToggleGroup> togs;
+    Ref<ToggleGroup> managementTogs;
+    // What the pages of those two groups lie in.
+    Ref<Widget> MainTabs;
+    Ref<Widget> managementTabs;
+    // Everything below the tab bar, and what fills it.
+    Ref<Widget> mainContainer;
+    Ref<Widget> ContentToScaleOnIpad;
+
+    // Each is called once in a run.
+    void InitStoreProducts(const Products& products);
+    void InitVehiclesProducts(const Products& products);
+    void InitFurnitureProducts(const std::vector<const FurnitureData*>& furniture);
+    void InitLicesnes(const Licenses& licenses);
+    void InitVehicleLicesnes(const Licenses& licenses);
+    void InitSections(const std::vector<const SectionData*>& sections);
+
+    // With the goods of a licence that was just bought.
+    void RefreshStoreProducts(const Products& products);
+    void RefreshVehiclesProducts(const Products& products);
+
+    // With a new, empty cart.
+    void Show() override;
+    // Over whatever screen is up, which closing then leaves as it is.
+    void ShowFuelSupplies();
+    void ForceTab(int index) { togs->Select(index); }
+    void ForceManagementTab(int index) { managementTogs->Select(index); }
+    void Close();
+
+    void OnFirstFrame() override { FitToWindow(); }
+
+private:
+    void FitToWindow();
+
+    bool hideOnlyMe = false;
+};
+
+}  // namespace tallowin
