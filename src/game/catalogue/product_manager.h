@@ -46,6 +46,8 @@ public:
     // Null until the shop screen has started one.
     const StoreCart* GetStoreCart() const { return cart ? &*cart : nullptr; }
     void AddToCart(const GeneralProduct& product, int amount);
+    // One box.
+    void RemoveFromCart(const GeneralProduct& product);
     bool CanBuyCurrentCart() const;
     // Does nothing for a cart that cannot be bought.
     void BuyCurrentCart();

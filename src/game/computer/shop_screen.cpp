@@ -5,6 +5,7 @@
 #include "game/catalogue/furniture_data.h"
 #include "game/catalogue/license_data.h"
 #include "game/catalogue/product_data.h"
+#include "game/catalogue/product_manager.h"
 #include "game/catalogue/section_data.h"
 #include "game/computer/buyable_list_view.h"
 #include "game/computer/store_view.h"
@@ -22,6 +23,18 @@ constexpr float kNarrowTop = 120;
 constexpr float kWideTop = 114;
 
 }  // namespace
+
+void ShopScreen::OnCreated() {
+    BaseUIScreen::OnCreated();
+    ProductManager::Instance().OnNewLicenseBought.Subscribe(*this, &ShopScreen::OnLicenseBought);
+}
+
+void ShopScreen::OnLicenseBought(const ProductLicenseData& license) {
+    Products goods;
+    for (const GeneralProduct* item : license.licensedProducts) goods.push_back(static_cast<const ProductData*>(item));
+    RefreshStoreProducts(goods);
+    RefreshVehiclesProducts(goods);
+}
 
 void ShopScreen::InitStoreProducts(const Products& products) {
     ProductStoreView->PopulateWithProducts({products.begin(), products.end()});

@@ -56,9 +56,11 @@ public:
     void ForceManagementTab(int index) { managementTogs->Select(index); }
     void Close();
 
+    void OnCreated() override;
     void OnFirstFrame() override { FitToWindow(); }
 
 private:
+    void OnLicenseBought(const ProductLicenseData& license);
     void FitToWindow();
 
     bool hideOnlyMe = false;

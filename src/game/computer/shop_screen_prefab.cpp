@@ -66,7 +66,8 @@ CartControll& AddShopFrame(ShopScreen& shop) {
     close._isBackButton = true;
     close.OnClick(shop, &ShopScreen::Close);
 
-    shop.mainContainer = AddWidget(shop, "main_container").FillWidth().Padding(kShopMargin, 0, kShopMargin, kShopMargin);
+    shop.mainContainer =
+        AddWidget(shop, "main_container").FillWidth().Padding(kShopMargin, 0, kShopMargin, kShopMargin);
     shop.ContentToScaleOnIpad = AddRow(*shop.mainContainer, "content").Gap(kShopGap).Fill();
     shop.MainTabs = AddPanel(*shop.ContentToScaleOnIpad, "pages", Theme::kSand, Theme::kTileRadius).Fill().GetWidget();
     Widget& sidebar = AddColumn(*shop.ContentToScaleOnIpad, "sidebar").Gap(kShopGap).Width(kSidebarWidth).FillHeight();
@@ -118,7 +119,8 @@ ShopScreen& BuildShopScreen(UiParent layer) {
     auto& shop = AddView(layer, "shop_screen").Object().Add<ShopScreen>();
     CartControll& cart = AddShopFrame(shop);
 
-    shop.ProductStoreView = AddCartGrid(AddShopTab(shop, "products", "🥕", "SHOP_TAB_PRODUCTS"), BuildProductEntry, cart);
+    shop.ProductStoreView =
+        AddCartGrid(AddShopTab(shop, "products", "🥕", "SHOP_TAB_PRODUCTS"), BuildProductEntry, cart);
     shop.FurnitureStoreView =
         AddCartGrid(AddShopTab(shop, "furniture", "🗄️", "SHOP_TAB_FURNITURE"), BuildFurnitureEntry, cart);
     shop.LicenseStoreView = AddLicenseGrid(AddShopTab(shop, "licenses", "📜", "SHOP_TAB_LICENSES"));

@@ -16,6 +16,13 @@ void StoreCart::AddToCart(const GeneralProduct& product, int amount) {
     }
 }
 
+void StoreCart::RemoveBox(const GeneralProduct& product) {
+    const auto line = std::ranges::find(entries, &product, &CartEntry::product);
+    if (line == entries.end()) return;
+    line->Increase(-1);
+    if (line->amount <= 0) entries.erase(line);
+}
+
 float StoreCart::GetPrice() const {
     float price = 0;
     for (const CartEntry& entry : entries) price += entry.GetPrice();

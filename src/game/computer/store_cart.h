@@ -15,6 +15,8 @@ public:
 
     // `amount` is in boxes. Each item has one line.
     void AddToCart(const GeneralProduct& product, int amount);
+    // Takes one box out, and its line with the last.
+    void RemoveBox(const GeneralProduct& product);
     float GetPrice() const;
     // In boxes.
     int GetProductsCount() const;

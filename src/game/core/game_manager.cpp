@@ -12,6 +12,7 @@
 #include "game/clients/client_manager.h"
 #include "game/clients/store_client.h"
 #include "game/computer/orders_manager.h"
+#include "game/computer/shop_screen.h"
 #include "game/core/environment.h"
 #include "game/core/game_time_manager.h"
 #include "game/core/localization_manager.h"
@@ -27,6 +28,7 @@
 #include "game/save/data_saver.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/furniture_manager.h"
+#include "game/store/screens/priced_item.h"
 #include "game/store/store.h"
 #include "platform/log.h"
 
@@ -112,7 +114,13 @@ Routine GameManager::BringUp() {
 }
 
 void GameManager::InitData() {
-    ProductManager::Instance().GetAllProductsPriv();
+    ProductManager& products = ProductManager::Instance();
+    ShopScreen& shop = *mainUIManager->ShopScreen;
+    shop.InitStoreProducts(products.GetAllProductsPriv());
+    shop.InitVehiclesProducts(products.GetAllVehicles());
+    shop.InitFurnitureProducts(FurnitureManager::Instance().AllFurnitureData);
+    shop.InitLicesnes(products.LicensedProducts);
+
     ClientManager::Instance().Init();
     Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), {});
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
@@ -196,6 +204,19 @@ void GameManager::ShowTutorial() {}
 void GameManager::ShowInGame() {
     InteractionSystem::Instance().LockInput(false);
     mainUIManager->ShowInGame();
+}
+
+void GameManager::OpenComputer() {
+    InteractionSystem::Instance().LockInput(true);
+    mainUIManager->ShowComputerScreen();
+    // The hint line would lie over the shop's last row.
+    HideMessage();
+}
+
+void GameManager::ShowPriceChangeLabel(PricedItem item) {
+    InteractionSystem::Instance().LockInput(true);
+    mainUIManager->ShowPriceChange(std::move(item));
+    HideMessage();
 }
 
 void GameManager::OnDayStateChanged(DayStateType type) {

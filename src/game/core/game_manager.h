@@ -22,6 +22,7 @@ class ShopProduct;
 class StoreClient;
 class VirtualCamera;
 struct ActionData;
+struct PricedItem;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -67,6 +68,7 @@ public:
     void ShowTutorial();
     void ShowInGame();
     void OpenComputer();
+    void ShowPriceChangeLabel(PricedItem item);
 
     // The action outlives the call, so it holds whatever may end first as a Ref.
     void DelayedAction(float delay, std::function<void()> action);

@@ -3,6 +3,7 @@
 #include "engine/text/localization.h"
 #include "game/checkout/give_change_screen.h"
 #include "game/checkout/terminal_screen.h"
+#include "game/computer/shop_screen.h"
 #include "game/core/sound_engine.h"
 #include "game/hud/actions_screen.h"
 #include "game/hud/currency_counters.h"
@@ -16,6 +17,8 @@
 #include "game/hud/tutorial_message_screen.h"
 #include "game/interaction/interactable.h"
 #include "game/interaction/interaction_system.h"
+#include "game/store/screens/edit_price_screen.h"
+#include "game/store/screens/warehouse_screen.h"
 
 namespace tallowin {
 namespace {
@@ -47,6 +50,16 @@ void MainUIManager::ShowInGame() {
     ShowScreenOverlap(*ActionsScreen);
 }
 
+void MainUIManager::ShowComputerScreen() {
+    ShopScreen->ForceTab(0);
+    ShowScreenOverlap(*ShopScreen);
+}
+
+void MainUIManager::ShowPriceChange(PricedItem item) {
+    PriceScreen->Init(std::move(item));
+    ShowScreenOverlap(*PriceScreen);
+}
+
 void MainUIManager::ShowDayEnd() {
     PlayNotification();
     ShowScreenOverlap(*DayEndScreen);
@@ -55,6 +68,14 @@ void MainUIManager::ShowDayEnd() {
 void MainUIManager::ShowWelcome() {
     PlayNotification();
     ShowScreenOverlap(*WelcomeScreen);
+}
+
+void MainUIManager::InitSections(const std::vector<const SectionData*>& sections) {
+    ShopScreen->InitSections(sections);
+}
+
+void MainUIManager::ShowWarehouse() {
+    WarehouseScreen->Show();
 }
 
 void MainUIManager::ShowSettings() {

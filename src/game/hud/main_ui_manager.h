@@ -14,8 +14,10 @@ namespace tallowin {
 class BaseUIScreen;
 class Interactable;
 class Label;
+class SectionData;
 class View;
 struct CartEntry;
+struct PricedItem;
 
 class MainUIManager : public Component {
 public:
@@ -37,6 +39,8 @@ public:
     // Shown from the start.
     Ref<View> BlackFade;
     Ref<class ActionsScreen> ActionsScreen;
+    Ref<class ShopScreen> ShopScreen;
+    Ref<class EditPriceScreen> PriceScreen;
     Ref<class CurrencyCounters> CurrencyCounters;
     Ref<class GiveChangeScreen> GiveChangeScreen;
     Ref<class TerminalScreen> TerminalScreen;
@@ -59,13 +63,18 @@ public:
     Ref<class MinigameScreen> MinigameScreen;
     Ref<View> MinigameCompleteScreen;
     Ref<Label> helpNeededText;
+    Ref<class WarehouseScreen> WarehouseScreen;
 
     // Hides the current base screen and shows this one, even if they are the same.
     void ShowScreenOverlap(BaseUIScreen& screen);
     void ShowInGame();
+    void ShowComputerScreen();
+    void ShowPriceChange(PricedItem item);
     void ShowDayEnd();
     void ShowWelcome();
 
+    void InitSections(const std::vector<const SectionData*>& sections);
+    void ShowWarehouse();
     void ShowSettings();
     void ShowGiveChange();
     void ShowTerminal();

@@ -15,6 +15,7 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/message_screen.h"
 #include "game/hud/next_delivery_screen.h"
+#include "game/hud/product_picture.h"
 #include "game/hud/quest_message_screen.h"
 #include "game/hud/settings_screen.h"
 #include "game/hud/store_level_view.h"
@@ -98,6 +99,7 @@ View& BuildBlackFade(SceneObject& layer) {
 MainUIManager& BuildScreens() {
     SceneObject& canvas = AddCanvas("canvas");
     canvas.Add<ControlClicks>();
+    canvas.Add<ProductPictureCache>();
     auto& screens = canvas.Add<MainUIManager>();
     screens.MainCanvas = canvas;
     screens.layers = AddLayers(canvas);

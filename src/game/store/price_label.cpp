@@ -4,7 +4,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/text/text_label.h"
+#include "game/core/game_manager.h"
 #include "game/store/distinct.h"
+#include "game/store/screens/priced_item.h"
 #include "game/store/shelf.h"
 
 namespace tallowin {
@@ -27,7 +29,11 @@ void PriceLabel::SetColliderEnabled(bool flag) {
 }
 
 void PriceLabel::OnInteractionAction(InteractionSystem& /*system*/) {
-    if (OverridenOnInteractionAction) OverridenOnInteractionAction();
+    if (OverridenOnInteractionAction) {
+        OverridenOnInteractionAction();
+    } else if (const ProductData* product = currentShelf->CurrentProductData()) {
+        GameManager::Instance().ShowPriceChangeLabel(PricedProduct(*product));
+    }
     OnAnyInteraction.Raise();
 }
 

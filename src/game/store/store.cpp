@@ -4,7 +4,9 @@
 #include "engine/scene/scene.h"
 #include "game/catalogue/product_data.h"
 #include "game/checkout/checkout.h"
+#include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/hud/main_ui_manager.h"
 #include "game/save/data_saver.h"
 #include "game/store/cupboard.h"
 #include "game/store/distinct.h"
@@ -38,6 +40,7 @@ void Store::OnCreated() {
 
 void Store::OnDataLoaded() {
     opened = DataSaver::Instance().GetShopOpen();
+    GameManager::Instance().mainUIManager->InitSections(AllSections);
     StartRoutine(SetSignsLater());
 }
 

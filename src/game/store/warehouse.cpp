@@ -2,7 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "game/catalogue/general_product.h"
+#include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/hud/main_ui_manager.h"
 #include "game/save/data_saver.h"
 #include "game/store/boxes/cardbox.h"
 
@@ -14,7 +16,7 @@ constexpr float kStoredBoxShrinkTime = 0.15f;
 }  // namespace
 
 void Warehouse::OnInteractionAction(InteractionSystem& /*system*/) {
-    SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::OPEN);
+    GameManager::Instance().mainUIManager->ShowWarehouse();
 }
 
 void Warehouse::OnTriggerEnter(Collider& other) {

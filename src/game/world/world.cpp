@@ -7,13 +7,17 @@
 #include "game/checkout/payment_screens_prefab.h"
 #include "game/clients/clients_prefab.h"
 #include "game/computer/orders_prefab.h"
+#include "game/computer/shop_screen.h"
+#include "game/computer/shop_screen_prefab.h"
 #include "game/core/core_prefab.h"
 #include "game/core/currency_sprites.h"
 #include "game/core/environment.h"
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
+#include "game/hud/main_ui_manager.h"
 #include "game/hud/screens_prefab.h"
+#include "game/interaction/computer.h"
 #include "game/interaction/interaction_prefab.h"
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
@@ -21,6 +25,8 @@
 #include "game/save/save_prefab.h"
 #include "game/stable/stable_prefab.h"
 #include "game/store/boxes/boxes_prefab.h"
+#include "game/store/screens/edit_price_screen.h"
+#include "game/store/screens/warehouse_screen.h"
 #include "game/store/store_prefab.h"
 #include "game/world/level.h"
 
@@ -34,9 +40,15 @@ void BuildServices(SceneObject& managers) {
     managers.AddChild("player_input").Add<PlayerInputSystem>().IsAlternativeRotationControllerEnabled = true;
 }
 
+void BuildStoreScreens(MainUIManager& screens) {
+    screens.ShopScreen = BuildShopScreen(*screens.layers.baseScreens);
+    screens.PriceScreen = BuildEditPriceScreen(*screens.layers.baseScreens);
+    screens.WarehouseScreen = BuildWarehouseScreen(*screens.layers.overlays);
+}
+
 void FurnishStore(const Level& level, const Catalogue& catalogue) {
     BuildCheckout(PlaceFixture("checkout", level.store.Child("checkout_spot")), catalogue);
-    PlaceFixture("desk", level.store.Child("desk_spot"));
+    BuildComputer(PlaceFixture("desk", level.store.Child("desk_spot")));
     BuildTrashBin(PlaceFixture("bin", level.lot.Child("bin_spot")));
 }
 
@@ -58,6 +70,7 @@ NavMeshSurface& BuildScene() {
     ConnectGameManager(game, screens, player);
     BuildInteractionSystem(player, game, catalogue);
     BuildPaymentScreens(screens);
+    BuildStoreScreens(screens);
 
     FurnishStore(level, catalogue);
     ClientManager& clients = BuildClients(level.lot, player.Object());

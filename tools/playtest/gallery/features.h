@@ -8,6 +8,7 @@ namespace tallowin {
 void ShootFirstRun(Photographer& photographer);
 void ShootPlaces(Photographer& photographer);
 void ShootStore(Photographer& photographer);
+void ShootComputer(Photographer& photographer);
 void ShootBoxes(Photographer& photographer);
 void ShootDay(Photographer& photographer);
 void ShootScreens(Photographer& photographer);

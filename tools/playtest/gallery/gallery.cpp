@@ -12,9 +12,9 @@ struct GalleryFeature {
 };
 
 const GalleryFeature kFeatures[] = {
-    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"store", ShootStore},
-    {"boxes", ShootBoxes},        {"day", ShootDay},           {"screens", ShootScreens},
-    {"shoppers", ShootShoppers},  {"checkout", ShootCheckout}, {"samplers", ShootSamplers},
+    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"store", ShootStore},     {"computer", ShootComputer},
+    {"boxes", ShootBoxes},        {"day", ShootDay},           {"screens", ShootScreens}, {"shoppers", ShootShoppers},
+    {"checkout", ShootCheckout},  {"samplers", ShootSamplers},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/localization.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
 #include "game/core/sound_engine.h"
@@ -90,7 +91,7 @@ void EditPriceScreen::Init(PricedItem item) {
     ProductImage->product = edited.pictured;
     Cost->SetText(PlainDollarsText(edited.unitPrice));
     Cost->GetWidget().ParentWidget()->SetHidden(!edited.hasCost);
-    const std::string market = UpperCase(LocalizationManager::GetLocalizedString("UI_MARKET_PRICE"));
+    const std::string market = Localization::Get().ToUpper(LocalizationManager::GetLocalizedString("UI_MARKET_PRICE"));
     MarketPrice->SetText(fmt::format("{} {}", market, PlainDollarsText(edited.marketPrice)));
     scaled = MarketPrice->Object().Get<ScaledObject>();
     scaled->SetScaling(true);
@@ -144,7 +145,8 @@ void EditPriceScreen::UpdatePrice() {
     if (premiumValue == 0) {
         chargeNote->Tint(Theme::kSoftInk).SetKey("PRICE_NOTE_FREE");
     } else {
-        chargeNote->Tint(gems < premiumValue ? Theme::kRed : Theme::kBlue).SetKey("PRICE_NOTE_PREMIUM", premiumValue, gems);
+        chargeNote->Tint(gems < premiumValue ? Theme::kRed : Theme::kBlue)
+            .SetKey("PRICE_NOTE_PREMIUM", premiumValue, gems);
     }
 }
 

@@ -58,7 +58,7 @@ void WarehouseProductElementUI::OnTakeFromWarehouseClicked() {
     const int amount = std::min(StockOf(productDatabox.ProductId), product.boxNumber);
     if (amount > 0) {
         Environment::Instance().SpawnCardbox(*product.cardboxPrefab, product, amount);
-        SoundEngine::Instance().PlayPlayerClip(PlayerEffect::DROP);
+        SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::DROP);
     }
     DataSaver::Instance().RemoveWarehouseProduct(_itemId, amount);
     _actionAfterItemTook();

@@ -1,0 +1,114 @@
+#include "game/computer/shop_screen.h"
+
+#include "engine/ui/ui.h"
+#include "game/computer/cart_controll.h"
+#include "game/computer/orders_manager.h"
+#include "game/computer/product_entry.h"
+#include "game/computer/section_buy_entry.h"
+#include "game/computer/store_view.h"
+#include "game/core/game_manager.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/store/store.h"
+#include "playtest/shopping.h"
+#include "support/goods_test.h"
+
+namespace tallowin {
+namespace {
+
+class ShopScreenTest : public GoodsTest {
+protected:
+    static ShopScreen& Shop() { return *GameManager::Instance().mainUIManager->ShopScreen; }
+    static CartControll& Cart() { return *Shop().ProductStoreView->Cart; }
+    static DataSaver& Saver() { return DataSaver::Instance(); }
+    static void SetDollars(float dollars) { Saver().IncreaseDollars(dollars - Saver().GetDollars()); }
+    static void ReachLevel(int level) {
+        while (Saver().GetStoreLevel() < level) Saver().IncreaseStoreLevel();
+    }
+};
+
+TEST_F(ShopScreenTest, GoodsAndFurnitureArePaidInOneCartAndDelivered) {
+    const float start = Saver().GetDollars();
+    const FurnitureData& shelf = FurnitureFor(StorageType::Shelf);
+    OrderBoxes(robot, {{&Product(5), 1}, {&Product(kOats), 2}, {&shelf, 1}});
+    const float price = Product(5).GetBoxPrice() + 2 * Product(kOats).GetBoxPrice() + shelf.GetBoxPrice();
+    EXPECT_NEAR(Saver().GetDollars(), start - price, 0.005f);
+
+    WaitForDeliveries(robot);
+    EXPECT_EQ(Boxed(Product(kOats)), 24);
+    EXPECT_EQ(Boxed(shelf), 1);
+}
+
+TEST_F(ShopScreenTest, TheCartCanBeChangedIsRefusedWhenTooDearAndDoesNotOutliveTheScreen) {
+    SetDollars(40);
+    GoToComputer(robot);
+    PutInCart(robot, {&Product(kOats), 2});
+    PutInCart(robot, {&Product(kBeans), 1});
+    EXPECT_EQ(Cart().Price->GetText(), "$50.40");
+    ClickButton(robot, "cart_buy");
+    EXPECT_TRUE(Shop().IsVisible());
+    EXPECT_EQ(Saver().GetDollars(), 40);
+    EXPECT_EQ(OrdersManager::Instance().GetFirstOrder(), nullptr);
+
+    ClickButton(robot, "cart_less_1");
+    EXPECT_FALSE(Robot::CanPress("cart_less_1"));
+    EXPECT_EQ(Cart().Price->GetText(), "$38.40");
+    ClickButton(robot, "cart_clear");
+    EXPECT_EQ(Cart().Amount->GetText(), "0");
+
+    for (int tap = 0; tap < 3; ++tap) ClickButton(robot, "less_oat_flakes");
+    EXPECT_EQ(Shop().ProductStoreView->Entries()[kOats]->CurrentAmount->GetText(), "0");
+    PutInCart(robot, {&Product(kOats), 1});
+    ClickButton(robot, "shop_close");
+    GoToComputer(robot);
+    EXPECT_TRUE(ProductManager::Instance().GetStoreCart()->Entries().empty());
+}
+
+TEST_F(ShopScreenTest, ALicenceNeedsLevelAndMoneyIsPaidOnceAndOpensItsGoods) {
+    const auto& goods = static_cast<ProductEntry&>(*Shop().ProductStoreView->Entries()[6]);
+    EXPECT_TRUE(goods.LockedView->IsActiveSelf());
+    EXPECT_EQ(goods.LockedInfo->GetText(), "Needs license 2");
+    EXPECT_THROW(BuyLicense(robot, 1), Stuck);
+    ReachLevel(1);
+    SetDollars(89);
+    ClickButton(robot, "buy_license_1");
+    EXPECT_FALSE(Product(6).IsUnlocked());
+
+    SetDollars(200);
+    ClickButton(robot, "buy_license_1");
+    Shop().LicenseStoreView->Entries()[1]->AddToCart();
+    EXPECT_EQ(Saver().GetDollars(), 110);
+    EXPECT_FALSE(goods.LockedView->IsActiveSelf());
+    KillAndRestart();
+    EXPECT_TRUE(Product(6).IsUnlocked());
+    EXPECT_EQ(Saver().GetDollars(), 110);
+}
+
+TEST_F(ShopScreenTest, SectionsAreBoughtInOrderAndOnceAndMoveTheWall) {
+    ReachLevel(7);
+    SetDollars(2000);
+    const SceneObject& wall = *Environment::Instance().store->MovableWall;
+    const float wallBefore = wall.Position().z;
+    GoToComputer(robot);
+    ClickButton(robot, "management_tab");
+    ClickButton(robot, "buy_section_1");
+    EXPECT_EQ(Saver().GetDollars(), 2000);
+
+    ClickButton(robot, "buy_section_0");
+    Shop().Object().FindInChildren<SectionBuyEntry>()->BuySection();
+    EXPECT_EQ(Saver().GetStoreEnlargements(), 1);
+    EXPECT_FALSE(Widget::Of(Robot::Place("buy_section_1")).greyed);
+    ClickButton(robot, "shop_close");
+    BuyNextSection(robot);
+    EXPECT_EQ(Saver().GetDollars(), 1250);
+    session.Wait(3);
+    EXPECT_NEAR(Environment::Instance().store->MovableWall->Position().z, wallBefore + 4, 0.01f);
+}
+
+TEST_F(ShopScreenTest, ItsPicturesShareTheLettersTexture) {
+    GoToComputer(robot);
+    session.Wait(1);
+    EXPECT_LE(Ui::Get().BuildOverlay().batches.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tallowin
