@@ -87,6 +87,8 @@ TEST_F(StoreScreensTest, TheWarehouseHandsOutBoxfulsAndSkipsWhatIsNotInTheCatalo
     EXPECT_FALSE(emptyNote.IsActiveSelf());
     ClickButton(robot, "take_oat_flakes");
     EXPECT_TRUE(emptyNote.IsActiveSelf());
+    // Once for each time that the list was built.
+    expectedErrors = 5;
     Restart();
     EXPECT_EQ(Boxed(Product(kOats)), 30);
     EXPECT_EQ(DataSaver::Instance().GetWarehouseProducts().size(), 1u);
