@@ -39,7 +39,7 @@ void PriceButton::SetLocked(bool value) {
 void PriceButton::UpdateLook() {
     const float missing = cost - DataSaver::Instance().GetDollars();
     const bool outOfReach = locked || missing > 0;
-    Widget::Of(*this).greyed = outOfReach;
+    Object().Get<Panel>().color = outOfReach ? Theme::kTan : Theme::kGreen;
     lock->Object().SetActive(locked);
     if (locked) {
         caption->SetKey("SHOP_LOCKED");
@@ -49,7 +49,7 @@ void PriceButton::UpdateLook() {
         caption->SetKey(actionKey);
     }
     // White would be lost on the pale plate.
-    for (Label* label : {caption.Get(), priceText.Get()}) label->SetColor(outOfReach ? kBlack : kWhite);
+    for (Label* label : {caption.Get(), priceText.Get()}) label->SetColor(outOfReach ? Theme::kInk : kWhite);
 }
 
 void Requirement::SetText(std::string value) {
@@ -63,15 +63,15 @@ void Requirement::ShowMet(bool met, Color metColor, Color unmetColor) {
     text->SetColor(sign->color);
 }
 
-PriceButton& AddPriceButton(UiParent parent, std::string name, std::string actionKey, ButtonKind kind) {
-    Button& button = AddButton<AnimatedButton>(parent, std::move(name), kind);
+PriceButton& AddPriceButton(UiParent parent, std::string name, std::string actionKey) {
+    Button& button = AddButton<AnimatedButton>(parent, std::move(name), ButtonKind::Confirm);
     button.Padding(kPriceButtonPadding, 0, kPriceButtonPadding, kPriceButtonPadding);
     button.label->Object().SetActive(false);
 
     auto& priced = button.Object().Add<PriceButton>();
     priced.button = button;
     priced.actionKey = std::move(actionKey);
-    priced.lock = AddIcon(button, Icon::Lock, kBlack, kOfferSignSize);
+    priced.lock = AddIcon(button, Icon::Lock, Theme::kInk, kOfferSignSize);
     priced.lock->Object().SetActive(false);
     Widget& lines = AddWidget(button, "lines").Column();
     priced.caption = AddLabel(lines, priced.actionKey, Theme::kSmallSize, kWhite).OneLine();

@@ -45,8 +45,7 @@ public:
     void ShowMet(bool met, Color metColor, Color unmetColor);
 };
 
-PriceButton& AddPriceButton(UiParent parent, std::string name, std::string actionKey,
-                            ButtonKind kind = ButtonKind::Confirm);
+PriceButton& AddPriceButton(UiParent parent, std::string name, std::string actionKey);
 Requirement& AddRequirement(UiParent parent);
 // For what is bought once: a button, and the badge that takes its place afterwards.
 PriceButton& AddBuyOnceButton(UiParent parent, std::string name);

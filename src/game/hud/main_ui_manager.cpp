@@ -76,6 +76,7 @@ void MainUIManager::InitSections(const std::vector<const SectionData*>& sections
 
 void MainUIManager::ShowWarehouse() {
     WarehouseScreen->Show();
+    HideInteractionInfo();
 }
 
 void MainUIManager::ShowSettings() {

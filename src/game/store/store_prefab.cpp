@@ -87,6 +87,7 @@ void BuildWarehouse(SceneObject& mouth, const DataNode& data) {
     auto& warehouse = hatch.Add<Warehouse>();
     warehouse.trigger = AddVolume(hatch, ReadVolume(data["intake"]), kZoneLayer);
     warehouse.defaultAction = ActionType::OPEN_STORAGE;
+    warehouse.interactionOnMouseUp = true;
     warehouse.needOutline = false;
     warehouse.ticksOnlyWhilePressed = true;
     // The hatch's inner faces, so that a box which it does not take can still be picked out of it.

@@ -96,7 +96,7 @@ TEST_F(ShopScreenTest, SectionsAreBoughtInOrderAndOnceAndMoveTheWall) {
     ClickButton(robot, "buy_section_0");
     Shop().Object().FindInChildren<SectionBuyEntry>()->BuySection();
     EXPECT_EQ(Saver().GetStoreEnlargements(), 1);
-    EXPECT_FALSE(Widget::Of(Robot::Place("buy_section_1")).greyed);
+    EXPECT_FALSE(Robot::Place("buy_section_1").Get<PriceButton>().lock->Object().IsActiveSelf());
     ClickButton(robot, "shop_close");
     BuyNextSection(robot);
     EXPECT_EQ(Saver().GetDollars(), 1250);
