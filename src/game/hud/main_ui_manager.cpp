@@ -76,7 +76,6 @@ void MainUIManager::InitSections(const std::vector<const SectionData*>& sections
 
 void MainUIManager::ShowWarehouse() {
     WarehouseScreen->Show();
-    HideInteractionInfo();
 }
 
 void MainUIManager::ShowSettings() {

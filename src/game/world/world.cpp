@@ -43,7 +43,8 @@ void BuildServices(SceneObject& managers) {
 void BuildStoreScreens(MainUIManager& screens) {
     screens.ShopScreen = BuildShopScreen(*screens.layers.baseScreens);
     screens.PriceScreen = BuildEditPriceScreen(*screens.layers.baseScreens);
-    screens.WarehouseScreen = BuildWarehouseScreen(*screens.layers.overlays);
+    // Above the hint line, which goes on naming the hatch.
+    screens.WarehouseScreen = BuildWarehouseScreen(*screens.layers.menus);
 }
 
 void FurnishStore(const Level& level, const Catalogue& catalogue) {
