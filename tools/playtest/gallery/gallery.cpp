@@ -14,7 +14,7 @@ struct GalleryFeature {
 const GalleryFeature kFeatures[] = {
     {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"store", ShootStore},     {"computer", ShootComputer},
     {"boxes", ShootBoxes},        {"day", ShootDay},           {"screens", ShootScreens}, {"shoppers", ShootShoppers},
-    {"checkout", ShootCheckout},  {"samplers", ShootSamplers},
+    {"checkout", ShootCheckout},  {"publishing", ShootPublishing}, {"samplers", ShootSamplers},
 };
 
 }  // namespace
