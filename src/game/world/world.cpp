@@ -22,6 +22,7 @@
 #include "game/player/player_input_system.h"
 #include "game/player/player_prefab.h"
 #include "game/publishing/publishing_prefab.h"
+#include "game/publishing/video_offers_prefab.h"
 #include "game/save/save_prefab.h"
 #include "game/stable/stable_prefab.h"
 #include "game/store/boxes/boxes_prefab.h"
@@ -42,6 +43,7 @@ void BuildServices(SceneObject& managers) {
 
 void BuildStoreScreens(MainUIManager& screens) {
     screens.ShopScreen = BuildShopScreen(*screens.layers.baseScreens);
+    BuildVideoOffers(AddShopTab(*screens.ShopScreen, "gifts", "🎁", "SHOP_TAB_GIFTS"));
     screens.PriceScreen = BuildEditPriceScreen(*screens.layers.baseScreens);
     // Above the hint line, which goes on naming the hatch.
     screens.WarehouseScreen = BuildWarehouseScreen(*screens.layers.menus);

@@ -1,6 +1,7 @@
 #include "engine/scene/time.h"
 #include "game/computer/orders_manager.h"
 #include "game/publishing/advertising_manager.h"
+#include "playtest/shopping.h"
 #include "playtest/watching_videos.h"
 #include "plumix/ads/ads_manager.h"
 #include "plumix/configuration_backup.h"
@@ -49,6 +50,26 @@ TEST_F(AdvertisingTest, AWatchedVideoBringsOneDeliveryAndTheGameStandsStillMeanw
     EXPECT_EQ(Pending(), 2u);
     EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(AdvertisingTest, TheShopsVideosPayOnceWhenWatchedAlsoForAChild) {
+    const auto means = [] { return std::pair(DataSaver::Instance().GetDollars(), DataSaver::Instance().GetPremium()); };
+    for (const int age : {18, 10}) {
+        session.StartScratchGame();
+        GetIntoGame(robot, {.age = age});
+        GoToComputer(robot);
+        robot.Press("gifts_tab");
+        const auto [dollars, premium] = means();
+
+        SkipVideo(robot, "video_offer_dollars");
+        SkipVideo(robot, "video_offer_premium");
+        EXPECT_EQ(means(), std::pair(dollars, premium));
+        WatchVideo(robot, "video_offer_dollars");
+        EXPECT_EQ(means(), std::pair(dollars + 25, premium));
+        WatchVideo(robot, "video_offer_premium");
+        KillAndRestart();
+        EXPECT_EQ(means(), std::pair(dollars + 25, premium + 10));
+    }
 }
 
 TEST_F(AdvertisingTest, NoAnswerOfTheServerSpoilsTheGameOrTheBackup) {

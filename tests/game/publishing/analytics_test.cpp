@@ -1,3 +1,4 @@
+#include "game/hud/income_bonus_screen.h"
 #include "game/publishing/analytics_manager.h"
 #include "game/publishing/rate_my_app.h"
 #include "game/save/data_saver.h"
@@ -54,6 +55,13 @@ TEST_F(AnalyticsTest, WithConsentTheLogHoldsTheEventsInOrder) {
     Restart();
     EXPECT_THAT(NewLines(), testing::AllOf(testing::HasSubstr("conversion 1 low"),
                                            testing::Not(testing::ContainsRegex("conversion 0|DAY_"))));
+
+    for (const char* button : {"income_bonus_free", "income_bonus_premium"}) {
+        Scene::Get().Find<IncomeBonusScreen>()->Show();
+        robot.Press(button);
+        session.Wait(1);
+    }
+    EXPECT_EQ(NewLines(), "analytics: INCOME_BONUS_FREE\nanalytics: INCOME_BONUS_PREMIUM\n");
 
     AnalyticsManager::ReportDayStart(30);
     AnalyticsManager::ReportDayStart(31);

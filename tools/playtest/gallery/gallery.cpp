@@ -12,9 +12,10 @@ struct GalleryFeature {
 };
 
 const GalleryFeature kFeatures[] = {
-    {"first_run", ShootFirstRun}, {"places", ShootPlaces},     {"store", ShootStore},     {"computer", ShootComputer},
-    {"boxes", ShootBoxes},        {"day", ShootDay},           {"screens", ShootScreens}, {"shoppers", ShootShoppers},
-    {"checkout", ShootCheckout},  {"publishing", ShootPublishing}, {"samplers", ShootSamplers},
+    {"first_run", ShootFirstRun},    {"places", ShootPlaces},     {"store", ShootStore},
+    {"computer", ShootComputer},     {"boxes", ShootBoxes},       {"day", ShootDay},
+    {"screens", ShootScreens},       {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
+    {"publishing", ShootPublishing}, {"samplers", ShootSamplers},
 };
 
 }  // namespace
