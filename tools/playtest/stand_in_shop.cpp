@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kSections = 6;
 constexpr int kCupboardRows = 5;  // Each is four cupboards wide, back to back.
-constexpr float kCupboardColumns[] = {-3.6f, -1.9f, 1.9f, 3.6f};
+constexpr float kStandInColumns[] = {-3.6f, -1.9f, 1.9f, 3.6f};
 constexpr int kGoodsOnBoard[] = {19, 19, 19, 18};
 constexpr int kKinds = 40;
 constexpr int kBoxes = 60;
@@ -74,7 +74,7 @@ std::vector<Ref<SceneObject>> BuildCupboards(const std::vector<Kind>& kinds) {
     std::vector<Ref<SceneObject>> cupboards;
     std::size_t boards = 0;
     for (int row = 0; row < kCupboardRows; ++row) {
-        for (const float x : kCupboardColumns) {
+        for (const float x : kStandInColumns) {
             for (const float side : {-1.0f, 1.0f}) {
                 SceneObject& cupboard = Assets::Get().Instantiate("shelf");
                 cupboard.SetPose({x, 0, 7.8f + 2.75f * row + 0.27f * side}, LookRotation(kForward * side));
