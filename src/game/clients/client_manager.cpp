@@ -7,8 +7,12 @@
 #include "game/clients/waiting_client.h"
 #include "game/core/environment.h"
 #include "game/core/game_time_manager.h"
+#include "game/store/cupboard.h"
+#include "game/store/shelf.h"
 #include "game/store/shelves_list.h"
+#include "game/store/shop_product.h"
 #include "game/store/store.h"
+#include "game/store/vehicle.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -30,6 +34,14 @@ bool TryEachFullGroup(const Store& store, const std::function<bool(ShelvesList&)
     return false;
 }
 
+// Null while it is spoken for, or its spot is being carried.
+Vehicle* VehicleOnOffer(const ShelvesList& group) {
+    const Shelf& shelf = *group.Shelves.front();
+    if (!group.Cupboard->IsNotGrabbed() || !shelf.HasProducts()) return nullptr;
+    auto* vehicle = shelf.Products().front()->Object().Find<Vehicle>();
+    return vehicle && !vehicle->HaveBuyer() ? vehicle : nullptr;
+}
+
 }  // namespace
 
 int WantedProductsLimit(int availableKinds, int maxBoughtProducts) {
@@ -46,7 +58,14 @@ void ClientManager::OnFirstFrame() {
 }
 
 void ClientManager::Init() {
+    GameTimeManager::DayEnd.Subscribe(*this, &ClientManager::DestroyLeavingJobClientsAndSpawnNew);
     init = true;
+}
+
+void ClientManager::DestroyLeavingJobClientsAndSpawnNew() {
+    for (const Ref<StoreClient>& client : std::exchange(leavingClients, {})) {
+        if (client) client->Object().Destroy();
+    }
 }
 
 void ClientManager::FrameTick() {
@@ -71,7 +90,31 @@ void ClientManager::SpeedUpSpawnNextClient() {
 
 bool ClientManager::TryGenerateNewClient() {
     const bool shopperDrawn = Random::Value() < kShopperShare && !store->GetFullCupboardParts().empty();
-    return shopperDrawn && TrySpawnShopper();
+    return shopperDrawn ? TrySpawnShopper() : TrySpawnVehicleBuyer();
+}
+
+bool ClientManager::TrySpawnVehicleBuyer() {
+    if (VehicleClientsCount() >= maxVehicleClients) return false;
+    std::vector<Ref<ShelvesList>> groups = store->GetCupboardWithVehicle();
+    std::erase_if(groups, [](const Ref<ShelvesList>& group) { return !VehicleOnOffer(*group); });
+    if (groups.empty()) return false;
+
+    int npcIndex = 0;
+    StoreClient& client = ClientSpawner->SpawnNextClient(npcIndex);
+    ShelvesList& group = *groups.back();
+    return TryStartClientMoveToVehicle(client, npcIndex, *VehicleOnOffer(group), group);
+}
+
+bool ClientManager::TryStartClientMoveToVehicle(StoreClient& client, int npcIndex, Vehicle& vehicle,
+                                                ShelvesList& group) {
+    client.SetNpcIndex(npcIndex);
+    if (!client.TryStartMoveToVehicle(vehicle, group)) {
+        client.Object().Destroy();
+        return false;
+    }
+    vehicleClients.emplace_back(client);
+    VehicleClientsCountChanged.Raise();
+    return true;
 }
 
 bool ClientManager::TrySpawnShopper() {
@@ -115,14 +158,23 @@ void ClientManager::LeaveShop(StoreClient& cl, SceneObject* left) {
     OnClientFinished.Raise(cl);
 }
 
+void ClientManager::AddLeavingClient(StoreClient& cl) {
+    leavingClients.emplace_back(cl);
+}
+
 void ClientManager::Forget(StoreClient& cl) {
     std::erase(shoppingClients, Ref<StoreClient>(cl));
+    std::erase(leavingClients, Ref<StoreClient>(cl));
+    if (std::erase(vehicleClients, Ref<StoreClient>(cl)) > 0) VehicleClientsCountChanged.Raise();
 }
 
 bool ClientManager::HasShopingClients() const {
-    const std::string_view any = shoppingClients.empty() ? "False" : "True";
-    Log::Info("HasShopingClients: {}\nshoppingClients.Count > 0: {}", any, any);
-    return !shoppingClients.empty();
+    const bool shoppers = !shoppingClients.empty();
+    const bool buyers = !vehicleClients.empty();
+    const auto text = [](bool value) { return value ? "True" : "False"; };
+    Log::Info("HasShopingClients: {}\nshoppingClients.Count > 0: {}\nvehicleClients.Count > 0: {}",
+              text(shoppers || buyers), text(shoppers), text(buyers));
+    return shoppers || buyers;
 }
 
 }  // namespace tallowin

@@ -10,8 +10,10 @@
 namespace tallowin {
 
 class ClientSpawner;
+class ShelvesList;
 class Store;
 class StoreClient;
+class Vehicle;
 class WaitingClient;
 
 // The wider the range of goods, the more a shopper may want.
@@ -23,6 +25,7 @@ class ClientManager : public Singleton<ClientManager> {
 public:
     // As soon as a client is sent out, long before it has gone.
     Event<StoreClient&> OnClientFinished;
+    static inline Event<> VehicleClientsCountChanged;
 
     Ref<tallowin::ClientSpawner> ClientSpawner;
     Ref<tallowin::ClientSpawner> CitizenSpawner;
@@ -31,11 +34,15 @@ public:
     // Shoppers at once, and the most that one of them wants.
     int maxClients = 4;
     int maxBoughtProducts = 10;
+    int maxVehicleClients = 4;
 
     // Nobody comes before this.
     void Init();
 
     const std::vector<Ref<StoreClient>>& ShoppingClients() const { return shoppingClients; }
+    const std::vector<Ref<StoreClient>>& VehicleClients() const { return vehicleClients; }
+    int VehicleClientsCount() const { return static_cast<int>(vehicleClients.size()); }
+    // Shoppers or vehicle buyers.
     bool HasShopingClients() const;
     void SpeedUpSpawnNextClient();
     void StartWaitingClientMoveToProducts(WaitingClient& waitingClient);
@@ -46,6 +53,8 @@ public:
     // Without a point, by one of the shoppers' own ways out.
     void LeaveShop(StoreClient& cl, SceneObject* left = nullptr);
 
+    // One who has been sent out, and must not be met on the way in the next morning.
+    void AddLeavingClient(StoreClient& cl);
     // Takes the client off the lists, and nothing more.
     void Forget(StoreClient& cl);
 
@@ -58,8 +67,13 @@ private:
     bool TryGenerateNewClient();
     bool TrySpawnShopper();
     bool TryStartClientMoveToProducts(StoreClient& client, int npcIndex);
+    bool TrySpawnVehicleBuyer();
+    bool TryStartClientMoveToVehicle(StoreClient& client, int npcIndex, Vehicle& vehicle, ShelvesList& group);
+    void DestroyLeavingJobClientsAndSpawnNew();
 
     std::vector<Ref<StoreClient>> shoppingClients;
+    std::vector<Ref<StoreClient>> vehicleClients;
+    std::vector<Ref<StoreClient>> leavingClients;
     Ref<Store> store;
     bool init = false;
 };

@@ -4,11 +4,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/character_controller.h"
-#include "engine/render/outline.h"
 #include "engine/scene/scene.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
 #include "game/clients/client_spawner.h"
+#include "game/clients/negotiations_client.h"
 #include "game/clients/person_prefab.h"
 #include "game/clients/store_client.h"
 #include "game/clients/talkable_client.h"
@@ -114,6 +114,7 @@ ClientManager& BuildClients(SceneObject& lot, SceneObject& player) {
     manager.clientTimer = ReadSpawnTimer(shoppers);
     manager.citizenTimer = ReadSpawnTimer(citizens);
     manager.maxClients = ReadHeadCount(shoppers["max_clients"]);
+    manager.maxVehicleClients = ReadHeadCount(shoppers["max_vehicle_clients"]);
     manager.maxBoughtProducts = ReadHeadCount(shoppers["max_bought_products"]);
 
     // An agent that is never given a path only takes up room.
@@ -134,9 +135,8 @@ TalkableClient& BuildNeighbour(const SceneObject& door, ClientManager& manager) 
     talkable.storeClient = client;
     talkable.clientModel = client.clientModel;
     talkable.walkingClient = client.walkingClient;
-    talkable.dialogCamera = BuildTalkCamera(neighbour);
-    talkable.outlineFast = client.Pivot->Add<Outline>();
-    talkable.outlineFast->SetEnabled(false);
+    talkable.dialogCamera = client.negotiationsClient->negotiationsCamera;
+    talkable.outlineFast = client.negotiationsClient->outlineFast;
 
     auto& waiting = neighbour.Add<WaitingClient>();
     waiting.onConditionMet.Subscribe(standing, [&standing](WaitingClient&) { standing.SetActive(false); });

@@ -25,6 +25,7 @@ OfferTypes OfferTypeFor(float draw, float badPriceChance, float normalPriceChanc
 // A round sum from the range.
 int DrawVehicleOffer(OfferRange range);
 int RaisedVehicleOffer(int offer, int percentBonus);
+const VehicleProductData& OfferTermsOf(const Vehicle& vehicle);
 
 class NegotiationsClient : public Interactable, public IMobilePayer {
 public:

@@ -3,12 +3,17 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/outline.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "game/clients/client_model.h"
+#include "game/clients/negotiations_client.h"
 #include "game/clients/store_client.h"
 #include "game/clients/stride.h"
 #include "game/clients/walking_client.h"
+#include "game/core/environment.h"
+#include "game/core/layers.h"
 
 namespace tallowin {
 namespace {
@@ -21,6 +26,28 @@ const Vec3 kBagMiddle{0, -0.25f, 0};
 const Vec3 kTalkCameraPosition{0, 1.5f, 1.5f};
 const Vec3 kTalkCameraAngles{12, 180, 0};
 constexpr float kTalkFieldOfView = 50;
+
+const Vec3 kTapTargetSize{0.6f, 1.9f, 0.6f};
+
+// On an object of its own, so that it takes no tap that is meant for something else about the person.
+NegotiationsClient& BuildNegotiationsClient(StoreClient& client) {
+    SceneObject& object = client.Object().AddChild("negotiations");
+    object.SetLayer(kInteractableLayer);
+    auto& target = object.Add<BoxCollider>();
+    target.centre = kUp * kTapTargetSize.y / 2.0f;
+    target.size = kTapTargetSize;
+    target.isTrigger = true;
+    target.SetEnabled(false);
+
+    auto& negotiations = object.Add<NegotiationsClient>();
+    negotiations.defaultAction = ActionType::TALK;
+    negotiations.storeClient = client;
+    negotiations.tapTarget = target;
+    negotiations.outlineFast = AddFocusOutline(*client.Pivot);
+    negotiations.negotiationsCamera = BuildTalkCamera(client.Object());
+    negotiations.overrideSignPrefab = []() -> SceneObject& { return Environment::Instance().DollarSignPrefab(); };
+    return negotiations;
+}
 
 }  // namespace
 
@@ -63,6 +90,7 @@ StoreClient& BuildClient(const std::string& model, float speed) {
     // Apart from the bones, so that the words do not bob with each step.
     client.InfoPos = person.AddChild("bubbles");
     client.InfoPos->SetPosition(person.Child("info").Position());
+    client.negotiationsClient = BuildNegotiationsClient(client);
     return client;
 }
 

@@ -27,6 +27,7 @@ void StoreClient::OnDestinationReached() {
     switch (currentDestination) {
         case ClientDestionation::Shelf: OnShelfWalkEnded(); break;
         case ClientDestionation::Checkout: HandleCheckoutQueueReached(); break;
+        case ClientDestionation::Vehicle: OnVehicleWalkEnded(); break;
         default: Rethink(); break;
     }
 }
@@ -47,6 +48,7 @@ Routine StoreClient::NextAction(float delay) {
         case ClientDestionation::Shelf: ChooseAfterShelf(); break;
         case ClientDestionation::Checkout: TryGoToCheckout(); break;
         case ClientDestionation::Exit: WalkOut(); break;
+        case ClientDestionation::Vehicle: SettleShortOfVehicle(); break;
         default: break;
     }
 }

@@ -14,11 +14,13 @@ namespace tallowin {
 
 class Checkout;
 class ClientModel;
+class NegotiationsClient;
 class PaymentObject;
 class ProductData;
 class ShelvesList;
 class ShopProduct;
 class Tween;
+class Vehicle;
 class WalkingClient;
 struct ActiveJobDatabox;
 
@@ -39,9 +41,10 @@ public:
     // Carries the body; it is straightened in the queue and at the counter.
     Ref<SceneObject> Pivot;
     Ref<WalkingClient> walkingClient;
+    Ref<NegotiationsClient> negotiationsClient;
     Ref<ClientModel> clientModel;
 
-    // Degrees a second, when turning to a shelf.
+    // Degrees a second, when turning to a shelf or a vehicle.
     float rotateSpeed = 360;
     // How often the client looks for room in a queue before giving up, and how long it waits in between.
     int maxTries = 10;
@@ -55,6 +58,8 @@ public:
     bool StartedPayment = false;
     // The workshop job that this client brought.
     std::shared_ptr<tallowin::ActiveJobDatabox> ActiveJobDatabox;
+    // The vehicle that this client has come for.
+    Ref<Vehicle> TargetVehicle;
     // The client's look, as its spawner counts them.
     int NpcIndex = 0;
 
@@ -76,6 +81,13 @@ public:
     ShelvesList* NextCupboard() const;
     const std::vector<Ref<ShopProduct>>& BoughtProducts() const { return boughtProducts; }
     const std::vector<const ProductData*>& ProductsData() const { return pdatas; }
+
+    // At a vehicle: store_client_vehicle.cpp.
+
+    // The vehicle is this client's from now on, and its spot stays where it is, until one of the two below.
+    bool TryStartMoveToVehicle(Vehicle& vehicle, ShelvesList& group);
+    void RemoveVehicleFromCurrentCupboard();
+    void LeaveWithoutVehicle();
 
     // In the queue: store_client_queue.cpp.
 
@@ -120,6 +132,7 @@ public:
 private:
     // A walk whose way stayed open ends within this of its point, even of one that lies close to a wall.
     static constexpr float kSpotReach = 0.65f;
+    static constexpr float kShelfReach = 0.2f;
 
     bool WalkTo(const SceneObject& point, ClientDestionation destination);
     float DistanceTo(const SceneObject& point) const;
@@ -138,6 +151,10 @@ private:
     void CheckShowToExpensive(const ShelvesList& group);
     Routine LeaveEmptyHanded();
     void ChooseAfterShelf();
+
+    void OnVehicleWalkEnded();
+    void SettleShortOfVehicle();
+    Routine HandleVehicleReached();
 
     void TryGoToCheckout();
     void HandleCannotGoToCheckout();

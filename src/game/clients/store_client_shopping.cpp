@@ -12,8 +12,6 @@
 namespace tallowin {
 namespace {
 
-constexpr float kShelfReach = 0.2f;
-
 constexpr float kReachTime = 1;
 constexpr float kIntoHandTime = 0.1f;
 constexpr float kLookAtProductTime = 1;

@@ -36,6 +36,13 @@ public:
     MaterialPtr PlacingFailFurnitureMaterial;
     std::shared_ptr<Texture> bubbleSkin;
 
+    // Each builds its thing at the top of the scene.
+    using Prefab = std::function<SceneObject&()>;
+    Prefab PickedVehicleEffect;
+    Prefab DollarSignPrefab;
+    Prefab WarningSignPrefab;
+    Prefab ClientCloudPrefab;
+
     Ref<Sun> MainLight;
     float dayLightTemp = 5000;
     float nightLightTemp = 3000;

@@ -57,6 +57,7 @@ public:
     Ref<class SettingsScreen> SettingsScreen;
     Ref<class ControlsTutorialScreen> ControlsTutorialScreen;
     Ref<class DialogScreen> DialogScreen;
+    Ref<class NegotiationsScreen> NegotiationsScreen;
     Ref<class HoldControl> HoldControl;
     Ref<BaseUIScreen> ControlsView;
     Ref<class IncomeBonusScreen> IncomeBonusScreen;

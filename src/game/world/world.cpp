@@ -6,6 +6,7 @@
 #include "game/checkout/checkout_prefab.h"
 #include "game/checkout/payment_screens_prefab.h"
 #include "game/clients/clients_prefab.h"
+#include "game/clients/negotiations_prefab.h"
 #include "game/computer/orders_prefab.h"
 #include "game/computer/shop_screen.h"
 #include "game/computer/shop_screen_prefab.h"
@@ -77,6 +78,7 @@ NavMeshSurface& BuildScene() {
 
     FurnishStore(level, catalogue);
     ClientManager& clients = BuildClients(level.lot, player.Object());
+    BuildNegotiations(environment, screens, level.lot, level.store);
     BuildNeighbour(level.store.Child("door"), clients);
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
