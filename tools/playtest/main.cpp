@@ -26,6 +26,7 @@ int Playtest(int argc, char** argv) {
         {"gallery", [&](Session& session, Json& report) { PlayGallery(session, shotFolder, only, report); }},
         {"monkey", [&](Session& session, Json& report) { PlayMonkey(session, minutes, report); }},
         {"resume", [](Session& session, Json&) { WaitForBringUp(session); }},
+        {"vehicle", PlayVehicle},
     };
 
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");

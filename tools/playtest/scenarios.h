@@ -14,6 +14,8 @@ void PlayGallery(Session& session, const std::filesystem::path& shotFolder, std:
 std::vector<std::string> GalleryFeatures();
 // Random input, losses of focus and restarts.
 void PlayMonkey(Session& session, double minutes, Json& report);
+// A rich player buys a spot and a vehicle, places both, raises an offer and is paid.
+void PlayVehicle(Session& session, Json& report);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
 

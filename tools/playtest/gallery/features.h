@@ -14,6 +14,7 @@ void ShootDay(Photographer& photographer);
 void ShootScreens(Photographer& photographer);
 void ShootShoppers(Photographer& photographer);
 void ShootCheckout(Photographer& photographer);
+void ShootVehicles(Photographer& photographer);
 void ShootPublishing(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 

@@ -15,7 +15,7 @@ const GalleryFeature kFeatures[] = {
     {"first_run", ShootFirstRun},    {"places", ShootPlaces},     {"store", ShootStore},
     {"computer", ShootComputer},     {"boxes", ShootBoxes},       {"day", ShootDay},
     {"screens", ShootScreens},       {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
-    {"publishing", ShootPublishing}, {"samplers", ShootSamplers},
+    {"publishing", ShootPublishing}, {"vehicles", ShootVehicles}, {"samplers", ShootSamplers},
 };
 
 }  // namespace
