@@ -36,6 +36,10 @@ public:
     int maxBoughtProducts = 10;
     int maxVehicleClients = 4;
 
+    // Set once the workshop is open.
+    bool IsJobClientsSpawningEnabled = false;
+    std::vector<Ref<SceneObject>> jobClientsWaitingPoints;
+
     // Nobody comes before this.
     void Init();
 

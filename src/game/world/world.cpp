@@ -30,6 +30,7 @@
 #include "game/store/screens/edit_price_screen.h"
 #include "game/store/screens/warehouse_screen.h"
 #include "game/store/store_prefab.h"
+#include "game/workshop/workshop_prefab.h"
 #include "game/world/level.h"
 
 namespace tallowin {
@@ -81,6 +82,7 @@ NavMeshSurface& BuildScene() {
     BuildNegotiations(environment, screens, level.lot, level.store);
     BuildNeighbour(level.store.Child("door"), clients);
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
+    BuildWorkshop(managers, clients);
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
 
     BuildPublishing(managers);

@@ -12,7 +12,7 @@ using WorldTest = GameTest;
 
 TEST_F(WorldTest, EveryPlaceIsWithinTenSecondsOfTheDoor) {
     for (const char* place : {"shop_floor", "gym_corner", "delivery_bay", "warehouse_hatch", "parking_area",
-                              "stable_plot", "workshop_plot", "gas_station_plot"}) {
+                              "stable_plot", "offer_point", "gas_station_plot"}) {
         robot.WalkTo("door");
         const double start = session.Elapsed();
         robot.WalkTo(place);
