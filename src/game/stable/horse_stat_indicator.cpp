@@ -4,6 +4,7 @@
 
 #include "engine/render/world_quads.h"
 #include "engine/text/world_label.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/theme.h"
 
 namespace tallowin {
