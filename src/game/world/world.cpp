@@ -30,6 +30,7 @@
 #include "game/store/screens/edit_price_screen.h"
 #include "game/store/screens/warehouse_screen.h"
 #include "game/store/store_prefab.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/workshop/workshop_prefab.h"
 #include "game/world/level.h"
 
@@ -84,6 +85,7 @@ NavMeshSurface& BuildScene() {
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
     BuildWorkshop(managers, clients);
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
+    managers.AddChild("tutorial").Add<TutorialManager>();
 
     BuildPublishing(managers);
     BuildConsent(managers);
