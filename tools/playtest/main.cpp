@@ -27,6 +27,7 @@ int Playtest(int argc, char** argv) {
         {"monkey", [&](Session& session, Json& report) { PlayMonkey(session, minutes, report); }},
         {"resume", [](Session& session, Json&) { WaitForBringUp(session); }},
         {"vehicle", PlayVehicle},
+        {"staff", PlayStaff},
     };
 
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");

@@ -16,6 +16,8 @@ std::vector<std::string> GalleryFeatures();
 void PlayMonkey(Session& session, double minutes, Json& report);
 // A rich player buys a spot and a vehicle, places both, raises an offer and is paid.
 void PlayVehicle(Session& session, Json& report);
+// Both box services, and a cashier from her hire to its end.
+void PlayStaff(Session& session, Json& report);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
 

@@ -19,6 +19,7 @@ class Collider;
 class ShopProduct;
 class StoreClient;
 class TillView;
+class WorkerNPC;
 class WorldLabel;
 
 class Checkout : public Interactable, public ILeavable {
@@ -55,6 +56,8 @@ public:
     std::vector<Ref<ShopProduct>> CheckoutedProducts;
     // From the start of a sale until it is paid.
     Ref<StoreClient> CurrentClient;
+    // The hired cashier who runs it.
+    Ref<WorkerNPC> WorkerNpc;
 
     // The queue.
     SceneObject& GetCheckoutPosition() const { return *queuePositions[0]; }

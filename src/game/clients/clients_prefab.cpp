@@ -46,18 +46,6 @@ int ReadHeadCount(const DataNode& field) {
     return field.Int();
 }
 
-// Loads them too, or the first person of each look would stall a frame.
-std::vector<std::string> ReadLooks(const DataNode& list) {
-    std::vector<std::string> looks;
-    for (const DataNode& item : list.Items()) {
-        looks.push_back(item.String());
-        if (!Assets::Get().Exists("models/" + looks.back() + ".glb")) item.Refuse("names no model");
-        Assets::Get().Preload(looks.back());
-    }
-    if (looks.empty()) list.Refuse("must not be empty");
-    return looks;
-}
-
 ClientSpawner& BuildShopperSpawner(SceneObject& parent, SceneObject& lot, const std::vector<std::string>& looks,
                                    const DataNode& data) {
     auto& spawner = parent.AddChild("client_spawner").Add<ClientSpawner>();

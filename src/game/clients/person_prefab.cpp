@@ -51,6 +51,17 @@ NegotiationsClient& BuildNegotiationsClient(StoreClient& client) {
 
 }  // namespace
 
+std::vector<std::string> ReadLooks(const DataNode& list) {
+    std::vector<std::string> looks;
+    for (const DataNode& item : list.Items()) {
+        looks.push_back(item.String());
+        if (!Assets::Get().Exists("models/" + looks.back() + ".glb")) item.Refuse("names no model");
+        Assets::Get().Preload(looks.back());
+    }
+    if (looks.empty()) list.Refuse("must not be empty");
+    return looks;
+}
+
 SceneObject& BuildWalker(const std::string& model, float speed) {
     SceneObject& person = Scene::Get().Add("person");
     auto& agent = person.Add<NavMeshAgent>();

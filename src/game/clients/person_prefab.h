@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 
 namespace tallowin {
 
+class DataNode;
 class StoreClient;
+
+// A list of model names. Loads them too, or the first person of each look would stall a frame.
+std::vector<std::string> ReadLooks(const DataNode& list);
 
 // A WalkingClient at the top of the scene, whose first child is the model. Nobody is solid: people step round the
 // player and each other, and can neither trap the player, push a box nor catch a tap.

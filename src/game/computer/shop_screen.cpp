@@ -11,6 +11,7 @@
 #include "game/computer/store_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/services/store_services_view.h"
 
 namespace tallowin {
 namespace {
@@ -59,6 +60,10 @@ void ShopScreen::InitVehicleLicesnes(const Licenses& licenses) {
 
 void ShopScreen::InitSections(const std::vector<const SectionData*>& sections) {
     SectionsView->Init({sections.begin(), sections.end()});
+}
+
+void ShopScreen::InitServices(const std::vector<std::unique_ptr<StoreService>>& services) {
+    ServicesView->PopulateWithServices(services);
 }
 
 void ShopScreen::RefreshStoreProducts(const Products& products) {

@@ -2,6 +2,7 @@
 // shop_screen_prefab.h says how another feature adds a tab.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/ui/toggle.h"
@@ -15,6 +16,8 @@ class LicenceStoreView;
 class ProductData;
 class ProductLicenseData;
 class SectionData;
+class StoreService;
+class StoreServicesView;
 
 class ShopScreen : public BaseUIScreen {
 public:
@@ -27,6 +30,7 @@ public:
     Ref<LicenceStoreView> LicenseStoreView;
     Ref<LicenceStoreView> VehicleLicenseStoreView;
     Ref<BuyableListView> SectionsView;
+    Ref<StoreServicesView> ServicesView;
     Ref<ToggleGroup> togs;
     Ref<ToggleGroup> managementTogs;
     // What the pages of those two groups lie in.
@@ -43,6 +47,7 @@ public:
     void InitLicesnes(const Licenses& licenses);
     void InitVehicleLicesnes(const Licenses& licenses);
     void InitSections(const std::vector<const SectionData*>& sections);
+    void InitServices(const std::vector<std::unique_ptr<StoreService>>& services);
 
     // With the goods of a licence that was just bought.
     void RefreshStoreProducts(const Products& products);

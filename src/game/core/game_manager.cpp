@@ -26,6 +26,8 @@
 #include "game/publishing/analytics_manager.h"
 #include "game/publishing/rate_my_app.h"
 #include "game/save/data_saver.h"
+#include "game/services/store_services_manager.h"
+#include "game/services/worker_manager.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/furniture_manager.h"
 #include "game/store/screens/priced_item.h"
@@ -120,6 +122,7 @@ void GameManager::InitData() {
     shop.InitVehiclesProducts(products.GetAllVehicles());
     shop.InitFurnitureProducts(FurnitureManager::Instance().AllFurnitureData);
     shop.InitLicesnes(products.LicensedProducts);
+    shop.InitServices(StoreServicesManager::Instance().Services);
 
     ClientManager::Instance().Init();
     Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), {});
@@ -127,6 +130,8 @@ void GameManager::InitData() {
     FurnitureManager::Instance().SpawnFurnitureObjects();
     Environment::Instance().LoadCardboxes();
     OrdersManager::Instance().InitOrders();
+    StoreServicesManager::Instance().Init();
+    WorkerManager::Instance().Init();
 
     initialized = true;
     UpdateTimePassed();

@@ -53,6 +53,7 @@ public:
     Ref<View> ClientNeedHelpInfo;
     Ref<class TimedMessageScreen> TimedMessageScreen;
     Ref<class ConfirmScreen> ConfirmScreen;
+    Ref<class BuyWorkerScreen> BuyWorkerScreen;
     Ref<class StoreLevelView> StoreLevel;
     Ref<class SettingsScreen> SettingsScreen;
     Ref<class ControlsTutorialScreen> ControlsTutorialScreen;

@@ -25,6 +25,7 @@
 #include "game/publishing/publishing_prefab.h"
 #include "game/publishing/video_offers_prefab.h"
 #include "game/save/save_prefab.h"
+#include "game/services/services_prefab.h"
 #include "game/stable/stable_prefab.h"
 #include "game/store/boxes/boxes_prefab.h"
 #include "game/store/screens/edit_price_screen.h"
@@ -82,6 +83,8 @@ NavMeshSurface& BuildScene() {
     ClientManager& clients = BuildClients(level.lot, player.Object());
     BuildNegotiations(environment, screens, level.lot, level.store);
     BuildNeighbour(level.store.Child("door"), clients);
+    BuildStoreServices(managers, level.lot);
+    BuildServiceScreens(screens);
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
     BuildWorkshop(managers, clients);
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);

@@ -16,6 +16,7 @@ void ShootShoppers(Photographer& photographer);
 void ShootCheckout(Photographer& photographer);
 void ShootVehicles(Photographer& photographer);
 void ShootPublishing(Photographer& photographer);
+void ShootServices(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 
 }  // namespace tallowin

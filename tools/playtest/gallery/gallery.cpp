@@ -15,7 +15,8 @@ const GalleryFeature kFeatures[] = {
     {"first_run", ShootFirstRun},    {"places", ShootPlaces},     {"store", ShootStore},
     {"computer", ShootComputer},     {"boxes", ShootBoxes},       {"day", ShootDay},
     {"screens", ShootScreens},       {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
-    {"publishing", ShootPublishing}, {"vehicles", ShootVehicles}, {"samplers", ShootSamplers},
+    {"publishing", ShootPublishing}, {"vehicles", ShootVehicles}, {"services", ShootServices},
+    {"samplers", ShootSamplers},
 };
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include <nlohmann/json.hpp>
+
+#include "game/checkout/checkout.h"
+#include "game/clients/client_manager.h"
+#include "game/core/game_time_manager.h"
+#include "game/services/store_services_manager.h"
+#include "game/services/worker_npc.h"
+#include "game/services/worker_service.h"
+#include "game/workshop/workshop_manager.h"
+#include "playtest/prepared_save.h"
+#include "playtest/scenarios.h"
+#include "playtest/service_skills.h"
+#include "playtest/serving.h"
+#include "playtest/shoppers.h"
+#include "playtest/shopping.h"
+#include "support/goods_test.h"
+
+namespace tallowin {
+namespace {
+
+TEST(WorkerPrice, EachDayAfterTheFirstCostsOneLess) {
+    WorkerService hire;
+    hire.Price = 5;
+    const struct { int days, price, discount; } cases[] = {{-1, 5, 0}, {1, 5, 0}, {2, 9, 1}, {7, 29, 6}, {8, 29, 6}};
+    for (const auto& [days, price, discount] : cases) {
+        int given = -1;
+        EXPECT_EQ(hire.GetPrice(days, given), price) << days;
+        EXPECT_EQ(given, discount) << days;
+    }
+}
+
+TEST_F(NewGameTest, TheStaffScenarioPlaysThrough) {
+    Json report;
+    PlayStaff(session, report);
+    EXPECT_EQ(report["boxes_cleared"], 4);
+    EXPECT_EQ(report["units_warehoused"], 17);
+    EXPECT_GE(report["cashier_sales"], 4);
+}
+
+class ServicesTest : public GoodsTest {
+protected:
+    static StoreServicesManager& Manager() { return StoreServicesManager::Instance(); }
+    static DataSaver& Saver() { return DataSaver::Instance(); }
+    static bool IsActive(std::string_view id) { return Manager().IsServiceActive(FindService(id)); }
+
+    // Without the walk to the computer.
+    static void StartHire() { Manager().RunService(FindService("cashier"), RunWorkerServiceContext{1}); }
+    static void EndHire() {
+        ++GameTimeManager::Instance().CurrentDayNumber;
+        Manager().FrameTick();
+    }
+};
+
+TEST_F(ServicesTest, NothingIsSoldThatIsLockedTooDearOrHasNothingToDo) {
+    Saver().IncreaseDollars(2000);
+    float dollars = Saver().GetDollars();
+    OpenServicesTab(robot);
+    PressBuyService(robot, "remove_empty_boxes");
+    PressBuyService(robot, "workshop");
+    EXPECT_EQ(Saver().GetDollars(), dollars);
+
+    FindService("workshop").RequiredStoreLevel = 0;
+    FindService("workshop").Price = static_cast<int>(dollars) + 1;
+    PressBuyService(robot, "workshop");
+    EXPECT_EQ(Saver().GetDollars(), dollars);
+    EXPECT_FALSE(IsActive("workshop"));
+}
+
+TEST_F(ServicesTest, ACrashWhileBoxesShrinkLeavesTheirGoodsInTheWarehouseOnce) {
+    RestartReadyForServices(robot);
+    const float dollars = Saver().GetDollars();
+    OpenServicesTab(robot);
+    PressBuyService(robot, "move_boxes");
+    KillAndRestart();
+
+    EXPECT_EQ(Saver().GetDollars(), dollars - static_cast<float>(FindService("move_boxes").Price));
+    EXPECT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxed(Product(kOats)), 0);
+    ASSERT_EQ(Saver().GetWarehouseProducts().size(), 1u);
+    EXPECT_EQ(Saver().GetWarehouseProducts()[0].ProductCount, 17);
+}
+
+TEST_F(ServicesTest, TheWorkshopStaysOpenAfterACrashInItsRevealAndForGood) {
+    RestartReadyForServices(robot);
+    OpenServicesTab(robot);
+    PressBuyService(robot, "workshop");
+    EXPECT_TRUE(WorkshopManager::Instance().WorkshopCamera->IsActiveSelf());
+    EXPECT_FALSE(Robot::CanPress("shop_close"));
+    KillAndRestart();
+
+    GameTimeManager::Instance().CurrentDayNumber += 30;
+    session.Step();
+    EXPECT_TRUE(WorkshopManager::Instance().IsWorkshopActive());
+    EXPECT_TRUE(ClientManager::Instance().IsJobClientsSpawningEnabled);
+}
+
+TEST_F(ServicesTest, GemsAreTakenOnlyForAHireThatStarts) {
+    RestartReadyForServices(robot);
+    const int gems = Saver().GetPremium();
+    int purchases = 0;
+    StoreServicesManager::OnServiceBuy.Subscribe(Manager(), [&](const StoreService&) { ++purchases; });
+    OpenServicesTab(robot);
+    PressBuyService(robot, "cashier");
+    // A week costs more than a new player has.
+    for (int tap = 0; tap < 8; ++tap) ClickButton(robot, "hire_plus");
+    ClickButton(robot, "hire_confirm");
+    EXPECT_FALSE(IsActive("cashier"));
+
+    for (int tap = 0; tap < 5; ++tap) ClickButton(robot, "hire_minus");
+    StartHire();
+    ClickButton(robot, "hire_confirm");
+    EXPECT_EQ(Saver().GetPremium(), gems);
+    EXPECT_EQ(purchases, 0);
+
+    EndHire();
+    PressBuyService(robot, "cashier");
+    ClickButton(robot, "hire_plus");
+    ClickButton(robot, "hire_confirm");
+    EXPECT_EQ(purchases, 1);
+    KillAndRestart();
+    EXPECT_EQ(Saver().GetPremium(), gems - (2 * FindService("cashier").Price - 1));
+    const ActiveStoreServiceDatabox& record = Manager().ActiveStoreServices().at(0);
+    EXPECT_EQ(record.End.Day, record.Start.Day + 2);
+    WaitForCashierAtTill(robot);
+}
+
+TEST_F(ServicesTest, SavedServicesThatCannotRunAreDropped) {
+    const GameTimeSpan later{9, 0};
+    const auto restartWith = [&](const std::vector<ActiveStoreServiceDatabox>& records) {
+        Saver().SaveActiveStoreServices(records, /*force=*/true);
+        Restart();
+        return Saver().LoadActiveStoreServices().size();
+    };
+    EXPECT_EQ(restartWith({{"gone", {}, later}, {"move_boxes", {}, later}, {"cashier", {}, {0, 1}}}), 0u);
+    EXPECT_EQ(FindWorker(), nullptr);
+    EXPECT_EQ(restartWith({{"cashier", {}, later}, {"cashier", {}, later}}), 1u);
+}
+
+TEST_F(ServicesTest, TheCashierWaitsForThePlayerToLeaveTheTill) {
+    TakeCheckout(robot);
+    StartHire();
+    session.Wait(45);
+    EXPECT_TRUE(TheCheckout().PlayerInCheckout());
+    EXPECT_FALSE(TheCheckout().IsOccupiedByWorker());
+    LeaveCheckout(robot);
+    WaitForCashierAtTill(robot);
+    session.Wait(2);
+    const Vec3 offSpot = FindWorker()->Object().Position() - TheCheckout().WorkerPosition->Position();
+    EXPECT_LT(glm::length(Flat(offSpot)), 0.3f);
+}
+
+// The quick first sale reaches for the goods before they have landed on the belt.
+TEST_F(ServicesTest, ASingleProductIsPaidForEvenWhenTheHireEndsInTheMiddleOfItsSale) {
+    PreparedSave save;
+    save.cupboards.front().Products = {{kOats, /*count=*/1, /*shelf=*/0}};
+    save.prices[kOats] = Product(kOats).marketPrice;
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    StartHire();
+    WaitForCashierAtTill(robot);
+    Environment::Instance().SetTallowinOpen(true);
+    WaitForShopperAtCounter(robot);
+    session.Wait(0.2);
+    EndHire();
+    EXPECT_EQ(WatchCashiersSale(robot), 1);
+    session.Wait(0.1);
+    EXPECT_EQ(FindWorker()->State, WorkerState::GoingHome);
+    EXPECT_TRUE(TheCheckout().CanInteract);
+}
+
+TEST_F(ServicesTest, ACashierHiredAtNightComesInTheMorning) {
+    GameTimeManager& clock = GameTimeManager::Instance();
+    clock.CurrentTime = GameTimeSpan::kSecondsPerDay;
+    session.Step();
+    StartHire();
+    EXPECT_EQ(FindWorker(), nullptr);
+    clock.HandleNextDay();
+    WaitForCashierAtTill(robot);
+}
+
+}  // namespace
+}  // namespace tallowin
