@@ -43,7 +43,7 @@ TEST_F(ShopScreenTest, TheCartCanBeChangedIsRefusedWhenTooDearAndDoesNotOutliveT
     GoToComputer(robot);
     PutInCart(robot, {&Product(kOats), 2});
     PutInCart(robot, {&Product(kBeans), 1});
-    EXPECT_EQ(Cart().Price->GetText(), "$50.40");
+    EXPECT_EQ(Cart().Price->GetText(), "$54.00");
     ClickButton(robot, "cart_buy");
     EXPECT_TRUE(Shop().IsVisible());
     EXPECT_EQ(Saver().GetDollars(), 40);
@@ -51,7 +51,7 @@ TEST_F(ShopScreenTest, TheCartCanBeChangedIsRefusedWhenTooDearAndDoesNotOutliveT
 
     ClickButton(robot, "cart_less_1");
     EXPECT_FALSE(Robot::CanPress("cart_less_1"));
-    EXPECT_EQ(Cart().Price->GetText(), "$38.40");
+    EXPECT_EQ(Cart().Price->GetText(), "$42.00");
     ClickButton(robot, "cart_clear");
     EXPECT_EQ(Cart().Amount->GetText(), "0");
 

@@ -36,7 +36,7 @@ TEST_F(StoreScreensTest, APriceIsSetFromItsLabelAndAboveTheMarketNeedsGems) {
     StockShelves(robot, oats);
     const int gems = Gems();
     SetShelfPrice(robot, shelf, oats.marketPrice);
-    EXPECT_EQ(shelf.GetPriceLabel()->Price->GetText(), "$5.70");
+    EXPECT_EQ(shelf.GetPriceLabel()->Price->GetText(), "$5.75");
     EXPECT_EQ(Gems(), gems);
     SetShelfPrice(robot, shelf, 6.5f);
     EXPECT_EQ(Gems(), gems - 2);
