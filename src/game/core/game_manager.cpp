@@ -253,6 +253,8 @@ void GameManager::EndDay() {
     InteractionSystem::Instance().LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();
+    // A morning with nothing to say would otherwise keep the night's line up.
+    HideMessage();
     DelayedAction(kDayEndTime, [this] {
         ShowInGame();
         GameTimeManager::Instance().HandleNextDay();

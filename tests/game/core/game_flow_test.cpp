@@ -9,6 +9,7 @@
 #include "game/hud/currency_counters.h"
 #include "game/hud/income_bonus_screen.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/hud/message_screen.h"
 #include "game/hud/store_level_view.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
@@ -105,8 +106,16 @@ TEST_F(GameTest, ADayRunsIntoNightAndIsEndedFromTheHud) {
     EXPECT_EQ(DayClock().CurrentTime, end);
     EXPECT_EQ(sunlight(), 0);
 
+    const MessageScreen& line = *GameManager::Instance().mainUIManager->BottomMessageScreen;
+    const auto showsNightHint = [&] {
+        return line.InteractionHint->IsActive() &&
+               line.ActionName->GetText() == GameManager::GetLocalizedHint("HINT_NO_NEW_CUSTOMERS");
+    };
+    EXPECT_TRUE(showsNightHint());
+
     EndTheDay(robot);
     session.Wait(1);
+    EXPECT_FALSE(showsNightHint());
     EXPECT_EQ(Saved().GetDayNumber(), static_cast<int>(day) + 1);
     EXPECT_NEAR(DayClock().CurrentTime, start + DayClock()._timeMultiplier, 20);
     EXPECT_EQ(sunlight(), 3);
