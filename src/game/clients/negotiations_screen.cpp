@@ -103,7 +103,9 @@ NegotiationsScreen& BuildNegotiationsScreen(UiParent layer) {
     Widget& buttons = AddRow(card).Stretch();
     auto& reject = AddRefuseButton<AnimatedButton>(buttons, "vehicle_reject", "UI_VEHICLE_REJECT");
     reject.FillWidth().OnClick(screen, &NegotiationsScreen::OnReject);
-    auto& raise = AddButton<AnimatedButton>(buttons, "vehicle_raise", ButtonKind::Premium);
+    // Its place stays empty once it has gone, or a second tap on it would answer the offer.
+    Widget& raisePlace = AddRow(buttons, "raise_place").FillWidth().Stretch();
+    auto& raise = AddButton<AnimatedButton>(raisePlace, "vehicle_raise", ButtonKind::Premium);
     raise.FillWidth().OnClick(screen, &NegotiationsScreen::OnUpgradeOffer);
     screen.upgradeOfferButton = raise.Object();
     screen.upgradeOfferButtonText = raise.label;

@@ -11,10 +11,13 @@
 #include "game/store/shelf.h"
 #include "game/store/shop_product.h"
 #include "game/store/store.h"
+#include "game/store/vehicle.h"
 
 namespace tallowin::PickupProductsFromShelfAddon {
 
 bool CheckCanGetProductFromThisShelf(const ShopProduct& product, InteractionSystem& system) {
+    const auto* vehicle = product.Object().Find<Vehicle>();
+    if (vehicle && vehicle->HaveBuyer()) return false;
     if (!system.GetGrabbedObject()) return true;
 
     const auto* box = dynamic_cast<const Cardbox*>(system.GetGrabbedObject());

@@ -14,9 +14,12 @@
 #include "game/interaction/interaction_system.h"
 #include "game/save/data_saver.h"
 #include "game/store/cupboard.h"
+#include "game/store/shelf.h"
 #include "game/store/shelves_list.h"
+#include "game/store/shop_product.h"
 #include "game/store/store.h"
 #include "game/store/vehicle.h"
+#include "playtest/box_handling.h"
 #include "playtest/scenarios.h"
 #include "playtest/store_skills.h"
 #include "playtest/vehicle_trade.h"
@@ -99,14 +102,38 @@ TEST_F(VehicleBuyerTest, AVehicleHasOneBuyerAndHoldsItsSpotUntilTheOfferIsReject
     EXPECT_TRUE(LampBlinks());
     InteractionSystem::Instance().HandleLongClicked(spot);
     ASSERT_FALSE(spot.grabbed);
+    EXPECT_FALSE(vehicle->ShopProduct().CanBeInteracted(InteractionSystem::Instance()));
 
     SetStoreOpen(robot, false);
     TalkToBuyer(robot, *buyer);
     RejectOffer(robot, *buyer);
     EXPECT_FALSE(vehicle->HaveBuyer());
     EXPECT_EQ(VehiclesOnShow(), 1u);
+    EXPECT_TRUE(vehicle->ShopProduct().CanBeInteracted(InteractionSystem::Instance()));
     InteractionSystem::Instance().HandleLongClicked(spot);
     EXPECT_TRUE(spot.grabbed);
+}
+
+TEST_F(VehicleBuyerTest, AVehicleThatIsTakenBackCanBeParkedAndSoldAgain) {
+    Cupboard& spot = *buyer->NextCupboard()->Cupboard;
+    Shelf& place = *spot.Shelves().front();
+    SetStoreOpen(robot, false);
+    TalkToBuyer(robot, *buyer);
+    RejectOffer(robot, *buyer);
+    session.Wait(3);
+    TakeProductBack(robot, place);
+    session.Wait(2);
+    FaceShelf(robot, place);
+    PlaceUnits(robot, 1);
+    EXPECT_EQ(VehiclesOnShow(), 1u);
+
+    SetStoreOpen(robot, true);
+    buyer = WaitForVehicleBuyer(robot);
+    TalkToBuyer(robot, *buyer);
+    AcceptOffer(robot, *buyer);
+    TakeBuyersCash(robot, *buyer);
+    EXPECT_EQ(VehiclesOnShow(), 0u);
+    EXPECT_TRUE(Environment::Instance().GetAllCardboxes().empty());
 }
 
 TEST_F(VehicleBuyerTest, AnOfferIsRaisedOnceOnlyForEnoughGemsAndAnsweredOnce) {
