@@ -49,8 +49,9 @@ void CameraRig::Update() {
     if (!live || !camera) return;
 
     if (live != current.Get()) {
+        const bool cuts = live->cuts || (current && current->cuts);
         current = live;
-        blendFrom = shown;
+        blendFrom = cuts ? std::nullopt : shown;
         blendElapsed = 0;
     }
     blendElapsed += Time::UnscaledDelta();

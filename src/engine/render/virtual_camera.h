@@ -20,6 +20,8 @@ class VirtualCamera : public Component {
 public:
     int priority = 0;
     float fieldOfView = 60;
+    // The view jumps to it and back, for one so far off that a glide would pass through walls.
+    bool cuts = false;
     // Its object moves along with this one, from where both stand when it first has the view.
     Ref<SceneObject> follow;
     // Faces this object rather than along its own +Z.

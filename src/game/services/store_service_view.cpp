@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kRemainingTimeFrames = 15;
 constexpr float kServiceDoneTime = 3;
-constexpr float kServiceIconSize = 108;
+constexpr float kServiceIconSize = 92;
 constexpr float kServiceIconPadding = 6;
-constexpr float kServiceEntryPadding = 12;
+constexpr float kServiceEntryPadding = 10;
 constexpr float kServiceIconPunch = 0.25f;
 constexpr float kServiceIconPunchTime = 0.5f;
 

@@ -95,7 +95,9 @@ void BuildWorkshop(SceneObject& managers, ClientManager& clients) {
 
     workshop.WorkshopCamera = building.Child("reveal_camera");
     workshop.WorkshopCamera->SetActive(false);
-    workshop.WorkshopCamera->Add<VirtualCamera>().priority = kRevealCameraPriority;
+    auto& revealCamera = workshop.WorkshopCamera->Add<VirtualCamera>();
+    revealCamera.priority = kRevealCameraPriority;
+    revealCamera.cuts = true;
 
     for (const Ref<SceneObject>& point : NumberedChildren(building, "lift_point")) {
         workshop.jobVehiclePoints.emplace_back(BuildLift(*point));
