@@ -182,8 +182,9 @@ void Checkout::HandlePaymentCorrect(float rawIncome, float income, int productsC
     ClientManager::Instance().LeaveShop(*client);
     RemoveFromQueue(*client);
 
-    GameManager::Instance().OnCheckoutCompleted(rawIncome, income, productsCount,
-                                                GetAvailableActions(InteractionSystem::Instance()));
+    const std::vector<ActionData> actions = GetAvailableActions(InteractionSystem::Instance());
+    DataSaver::Instance().SaveTogether(
+        [&] { GameManager::Instance().OnCheckoutCompleted(rawIncome, income, productsCount, actions); });
     SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::PAYMENT_OK);
 }
 
