@@ -182,7 +182,7 @@ void InteractionSystem::PlaceOnShelf(GrabbedObject& obj, Shelf& shelf) {
     if (!autoDestroyEmptyCardbox || !box || box->HasProducts()) return;
     PlayerManager::Instance()._playerObject->PrepareForGrabbed(false);
     ResetGrabbed();
-    box->Object().Destroy();
+    box->LeaveWorld(/*shrinkTime=*/0);
     ShowActionsOf(nullptr);
 }
 
