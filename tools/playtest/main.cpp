@@ -28,6 +28,7 @@ int Playtest(int argc, char** argv) {
         {"resume", [](Session& session, Json&) { WaitForBringUp(session); }},
         {"vehicle", PlayVehicle},
         {"staff", PlayStaff},
+        {"stable", PlayStable},
     };
 
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");

@@ -13,13 +13,13 @@ bool IsNight() {
     return GameTimeManager::Instance().CurrentDayState == DayStateType::Night;
 }
 
+}  // namespace
+
 void HurryUntil(Robot& robot, std::string_view awaited, const std::function<bool()>& condition) {
     robot.Strike(Key::Digit0);
     robot.GetSession().WaitUntil(awaited, condition, kHurryTimeout);
     robot.Strike(Key::Digit1);
 }
-
-}  // namespace
 
 void HurryToHour(Robot& robot, float hour) {
     HurryUntil(robot, fmt::format("hour {}", hour),

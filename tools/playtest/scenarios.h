@@ -18,6 +18,8 @@ void PlayMonkey(Session& session, double minutes, Json& report);
 void PlayVehicle(Session& session, Json& report);
 // Both box services, and a cashier from her hire to its end.
 void PlayStaff(Session& session, Json& report);
+// A horse is cared for, hired out and comes back; another is bought and sold; the stable grows.
+void PlayStable(Session& session, Json& report);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
 

@@ -7,6 +7,7 @@
 #include "game/clients/waiting_client.h"
 #include "game/core/environment.h"
 #include "game/core/game_time_manager.h"
+#include "game/stable/horse_hire_offering_client.h"
 #include "game/store/cupboard.h"
 #include "game/store/shelf.h"
 #include "game/store/shelves_list.h"
@@ -54,6 +55,7 @@ int WantedProducts(float draw, int limit) {
 
 void ClientManager::OnFirstFrame() {
     citizenTimer.DrawTimeout();
+    horseHireTimer.DrawTimeout();
     store = Environment::Instance().store;
 }
 
@@ -72,6 +74,7 @@ void ClientManager::FrameTick() {
     if (!init || GameTimeManager::Instance().CurrentDayState != DayStateType::Day) return;
     SpawnCitizens();
     SpawnClients();
+    SpawnHorseHireOfferingClients();
 }
 
 void ClientManager::SpawnCitizens() {
@@ -164,6 +167,7 @@ void ClientManager::AddLeavingClient(StoreClient& cl) {
 
 void ClientManager::Forget(StoreClient& cl) {
     std::erase(shoppingClients, Ref<StoreClient>(cl));
+    std::erase(horseHireOfferingClients, Ref(cl.Object().Find<HorseHireOfferingClient>()));
     std::erase(leavingClients, Ref<StoreClient>(cl));
     if (std::erase(vehicleClients, Ref<StoreClient>(cl)) > 0) VehicleClientsCountChanged.Raise();
 }

@@ -10,6 +10,7 @@
 namespace tallowin {
 
 class ClientSpawner;
+class HorseHireOfferingClient;
 class ShelvesList;
 class Store;
 class StoreClient;
@@ -62,12 +63,27 @@ public:
     // Takes the client off the lists, and nothing more.
     void Forget(StoreClient& cl);
 
+    // Those who come to hire a horse: stable/client_manager_horse_hire.cpp.
+
+    Ref<tallowin::ClientSpawner> HorseHireOfferingClientSpawner;
+    Ref<SceneObject> horseHireOfferingClientsWaitingPoint;
+    SpawnTimer horseHireTimer{20, 15};
+    int maxHorseHireOfferingClients = 1;
+    bool IsHorseHireOfferingClientsSpawningEnabled = true;
+
+    const std::vector<Ref<HorseHireOfferingClient>>& HorseHireOfferingClients() const {
+        return horseHireOfferingClients;
+    }
+    void LeaveShop(HorseHireOfferingClient& cl);
+
     void OnFirstFrame() override;
     void FrameTick() override;
 
 private:
     void SpawnCitizens();
     void SpawnClients();
+    void SpawnHorseHireOfferingClients();
+    bool TryGenerateHorseHireOfferingClient();
     bool TryGenerateNewClient();
     bool TrySpawnShopper();
     bool TryStartClientMoveToProducts(StoreClient& client, int npcIndex);
@@ -78,6 +94,7 @@ private:
     std::vector<Ref<StoreClient>> shoppingClients;
     std::vector<Ref<StoreClient>> vehicleClients;
     std::vector<Ref<StoreClient>> leavingClients;
+    std::vector<Ref<HorseHireOfferingClient>> horseHireOfferingClients;
     Ref<Store> store;
     bool init = false;
 };

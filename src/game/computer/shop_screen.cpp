@@ -7,11 +7,14 @@
 #include "game/catalogue/product_data.h"
 #include "game/catalogue/product_manager.h"
 #include "game/catalogue/section_data.h"
+#include "game/catalogue/stable_upgrade_data.h"
 #include "game/computer/buyable_list_view.h"
 #include "game/computer/store_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
 #include "game/services/store_services_view.h"
+#include "game/stable/horses_manager.h"
+#include "game/stable/screens/horses_screen.h"
 
 namespace tallowin {
 namespace {
@@ -66,6 +69,15 @@ void ShopScreen::InitServices(const std::vector<std::unique_ptr<StoreService>>& 
     ServicesView->PopulateWithServices(services);
 }
 
+void ShopScreen::InitStableUpgrades(const std::vector<const StableUpgradeData*>& upgrades) {
+    StableUpgradesView->Init({upgrades.begin(), upgrades.end()});
+}
+
+void ShopScreen::InitHorsesEntries(const std::vector<Ref<HorseEntity>>& horses) {
+    HorsesScreen->Init(horses);
+    HorsesShopScreen->Init(HorsesManager::Instance().HorsePresets);
+}
+
 void ShopScreen::RefreshStoreProducts(const Products& products) {
     ProductStoreView->RefreshProductStates({products.begin(), products.end()});
 }
@@ -99,7 +111,8 @@ void ShopScreen::Close() {
     GameManager::Instance().ShowInGame();
 }
 
-// On a narrow screen the content is laid out larger and then scaled down, so that two entries still fit side by side.
+// On a narrow screen the content is laid out larger and then scaled down, so that two entries still fit side by
+// side.
 void ShopScreen::FitToWindow() {
     const Vec2 window = Screen::Size();
     const bool narrow = window.x / window.y < kNarrowAspect;

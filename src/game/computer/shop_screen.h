@@ -12,12 +12,14 @@ namespace tallowin {
 
 class BuyableListView;
 class FurnitureData;
+class HorseEntity;
 class LicenceStoreView;
 class ProductData;
 class ProductLicenseData;
 class SectionData;
 class StoreService;
 class StoreServicesView;
+class StableUpgradeData;
 
 class ShopScreen : public BaseUIScreen {
 public:
@@ -31,6 +33,9 @@ public:
     Ref<LicenceStoreView> VehicleLicenseStoreView;
     Ref<BuyableListView> SectionsView;
     Ref<StoreServicesView> ServicesView;
+    Ref<BuyableListView> StableUpgradesView;
+    Ref<class HorsesScreen> HorsesScreen;
+    Ref<class HorsesShopScreen> HorsesShopScreen;
     Ref<ToggleGroup> togs;
     Ref<ToggleGroup> managementTogs;
     // What the pages of those two groups lie in.
@@ -48,6 +53,8 @@ public:
     void InitVehicleLicesnes(const Licenses& licenses);
     void InitSections(const std::vector<const SectionData*>& sections);
     void InitServices(const std::vector<std::unique_ptr<StoreService>>& services);
+    void InitStableUpgrades(const std::vector<const StableUpgradeData*>& upgrades);
+    void InitHorsesEntries(const std::vector<Ref<HorseEntity>>& horses);
 
     // With the goods of a licence that was just bought.
     void RefreshStoreProducts(const Products& products);

@@ -125,7 +125,9 @@ void GameManager::InitData() {
     shop.InitServices(StoreServicesManager::Instance().Services);
 
     ClientManager::Instance().Init();
-    Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), {});
+    Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), [this] {
+        mainUIManager->ShopScreen->InitHorsesEntries(HorsesManager::Instance().GetHorses());
+    });
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
     FurnitureManager::Instance().SpawnFurnitureObjects();
     Environment::Instance().LoadCardboxes();

@@ -17,6 +17,8 @@
 #include "game/hud/tutorial_message_screen.h"
 #include "game/interaction/interactable.h"
 #include "game/interaction/interaction_system.h"
+#include "game/stable/horse_hire_offering_client.h"
+#include "game/stable/screens/horse_hire_negotiations_screen.h"
 #include "game/store/screens/edit_price_screen.h"
 #include "game/store/screens/warehouse_screen.h"
 
@@ -72,6 +74,17 @@ void MainUIManager::ShowWelcome() {
 
 void MainUIManager::InitSections(const std::vector<const SectionData*>& sections) {
     ShopScreen->InitSections(sections);
+}
+
+void MainUIManager::InitStableUpgrades(const std::vector<const StableUpgradeData*>& upgrades) {
+    ShopScreen->InitStableUpgrades(upgrades);
+}
+
+void MainUIManager::ShowHireHorseNegotiationsScreen(HorseHireOfferingClient& client,
+                                                    std::function<bool(HorseHireOfferingClient&, float)> onAccept,
+                                                    std::function<void(HorseHireOfferingClient&)> onReject) {
+    HorseHireNegotiationsScreen->SetContext({client, std::move(onAccept), std::move(onReject)});
+    HorseHireNegotiationsScreen->Show();
 }
 
 void MainUIManager::ShowWarehouse() {

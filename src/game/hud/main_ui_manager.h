@@ -2,6 +2,7 @@
 // all others come and go on their own. Reach it through GameManager::mainUIManager.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 namespace tallowin {
 
 class BaseUIScreen;
+class HorseHireOfferingClient;
 class Interactable;
 class Label;
 class SectionData;
+class StableUpgradeData;
 class View;
 struct CartEntry;
 struct PricedItem;
@@ -52,6 +55,7 @@ public:
     Ref<class DayEndScreen> DayEndScreen;
     Ref<View> ClientNeedHelpInfo;
     Ref<class TimedMessageScreen> TimedMessageScreen;
+    Ref<class HorseHireNegotiationsScreen> HorseHireNegotiationsScreen;
     Ref<class ConfirmScreen> ConfirmScreen;
     Ref<class BuyWorkerScreen> BuyWorkerScreen;
     Ref<class StoreLevelView> StoreLevel;
@@ -76,6 +80,11 @@ public:
     void ShowWelcome();
 
     void InitSections(const std::vector<const SectionData*>& sections);
+    void InitStableUpgrades(const std::vector<const StableUpgradeData*>& upgrades);
+    // `onAccept` gets the price, and answers whether the client took the horse.
+    void ShowHireHorseNegotiationsScreen(HorseHireOfferingClient& client,
+                                         std::function<bool(HorseHireOfferingClient&, float)> onAccept,
+                                         std::function<void(HorseHireOfferingClient&)> onReject);
     void ShowWarehouse();
     void ShowSettings();
     void ShowGiveChange();

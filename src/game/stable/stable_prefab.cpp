@@ -24,6 +24,8 @@ namespace {
 // Neighbours idle at slightly different paces, or they would nod as one.
 constexpr float kSlowestHorseIdle = 0.85f;
 constexpr float kHorseIdleStep = 0.04f;
+// From over the back to above the ears, or the head would hide the badges from the aisle.
+const Vec3 kIndicatorsLift{0, 0.62f, 0.8f};
 
 HorseEntity& BuildHorse(const HorsePreset& preset, SceneObject& point, const std::shared_ptr<Texture>& indicatorSkin) {
     SceneObject& body = Assets::Get().Instantiate(preset.model, point);
@@ -39,6 +41,7 @@ HorseEntity& BuildHorse(const HorsePreset& preset, SceneObject& point, const std
     horse.animator->Play("idle");
 
     SceneObject& indicators = body.Child("indicators");
+    indicators.SetLocalPosition(indicators.LocalPosition() + kIndicatorsLift);
     indicators.Add<LookAtPlayerPosition>();
     horse.indicatorsContainer = indicators;
     horse.dirtIndicator = BuildStatIndicator(indicators, "🧽", -1, indicatorSkin);

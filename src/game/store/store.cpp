@@ -41,6 +41,7 @@ void Store::OnCreated() {
 void Store::OnDataLoaded() {
     opened = DataSaver::Instance().GetShopOpen();
     GameManager::Instance().mainUIManager->InitSections(AllSections);
+    GameManager::Instance().mainUIManager->InitStableUpgrades(AllStableUpgrades);
     StartRoutine(SetSignsLater());
 }
 

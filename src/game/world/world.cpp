@@ -26,6 +26,8 @@
 #include "game/publishing/video_offers_prefab.h"
 #include "game/save/save_prefab.h"
 #include "game/services/services_prefab.h"
+#include "game/stable/horse_hire_prefab.h"
+#include "game/stable/screens/stable_screens_prefab.h"
 #include "game/stable/stable_prefab.h"
 #include "game/store/boxes/boxes_prefab.h"
 #include "game/store/screens/edit_price_screen.h"
@@ -88,6 +90,8 @@ NavMeshSurface& BuildScene() {
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
     BuildWorkshop(managers, clients);
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
+    BuildHorseHire(clients, level.lot);
+    BuildStableScreens(screens);
     managers.AddChild("tutorial").Add<TutorialManager>();
 
     BuildPublishing(managers);

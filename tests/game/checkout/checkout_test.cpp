@@ -58,13 +58,18 @@ TEST_F(CheckoutTest, EverySaleEarnsThePricesOfItsGoodsOnAnyShapeOfScreen) {
 }
 
 TEST_F(CheckoutTest, WrongChangeIsRefusedAndGenerosityComesOutOfTheSale) {
+    // A shopper may hand over the exact amount; a restart brings another first shopper.
+    for (;;) {
+        ScanAll(robot);
+        EXPECT_FALSE(IsActionOffered(ActionType::LEAVE));
+        ASSERT_EQ(TakePayment(robot), CheckoutType::Cash);
+        if (TheCheckout().RequiredChange() > 0) break;
+        Restart();
+        TakeCheckout(robot);
+    }
     Checkout& checkout = TheCheckout();
-    ScanAll(robot);
-    EXPECT_FALSE(IsActionOffered(ActionType::LEAVE));
-    ASSERT_EQ(TakePayment(robot), CheckoutType::Cash);
     const float due = checkout.AmountDue();
     const float change = checkout.RequiredChange();
-    ASSERT_GT(change, 0);
 
     CountOutChange(robot, change - 0.01f);
     ConfirmPayment(robot, CheckoutType::Cash);

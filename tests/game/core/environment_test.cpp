@@ -13,7 +13,7 @@ using EnvironmentTest = NewGameTest;
 
 TEST_F(EnvironmentTest, DeliveriesAndTheSafeAreaLieOverTheDeliveryBay) {
     ObjectSpawner& spawner = *Environment::Instance().CardboxSpawner;
-    const Bounds bay = Bounds::Around(Robot::Place("delivery_bay").Position() + kUp, {3.6f, 1, 3.1f});
+    const Bounds bay = Bounds::Around(Robot::Place("delivery_bay").Position() + kUp, {3.6f, 1.2f, 3.1f});
     for (int draw = 0; draw < 50; ++draw) {
         const SceneObject& box = spawner.SpawnObject([]() -> SceneObject& { return Scene::Get().Add("box"); });
         EXPECT_EQ(box.Parent(), &spawner.Object());

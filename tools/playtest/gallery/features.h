@@ -17,6 +17,7 @@ void ShootCheckout(Photographer& photographer);
 void ShootVehicles(Photographer& photographer);
 void ShootPublishing(Photographer& photographer);
 void ShootServices(Photographer& photographer);
+void ShootStable(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 
 }  // namespace tallowin
