@@ -212,6 +212,41 @@ def put_on_checkout(random):
     )
 
 
+def brush_stroke(random):
+    """Dry bristles sweep through hair."""
+    return mix(
+        (0, 1, swell(random, 0.3, 900, 4200, crest=0.35)),
+        (0, 0.5, crackle(random, 0.28, 2000, 7000, 1600)),
+    )
+
+
+def sponge_stroke(random):
+    """A wet wipe, and a few bubbles that rise in pitch as they burst."""
+    time = timeline(0.045)
+    pitches = (random.uniform(500, 1300) * 2 ** (time / 0.06) for _ in range(6))
+    bubbles = [
+        (random.uniform(0.03, 0.26), 0.3, faded(np.sin(phase_of(rising)), 0.004, 0.03))
+        for rising in pitches
+    ]
+    return mix((0, 1, swell(random, 0.32, 400, 2200)), *bubbles)
+
+
+def pull_nails(random):
+    """Iron creaks and three nails ping free."""
+    creak = noise(random, 0.14, 900, 2400) * (0.5 + 0.5 * np.sin(2 * np.pi * 60 * timeline(0.14)))
+    pings = [(0.1 + 0.05 * i, 0.7, struck(2500 + 430 * i, 0.25, COIN)) for i in range(3)]
+    return mix((0, 0.6, faded(creak, 0.01, 0.04)), *pings)
+
+
+def shoe_clink(random):
+    """Iron meets horn."""
+    return mix((0, 1, knock(random, 480, 0.1, BLOCK)), (0, 0.6, struck(1150, 0.4, COIN)))
+
+
+def hammer_blow(random):
+    return mix((0, 1, knock(random, 330, 0.09, PLANK)), (0, 0.8, struck(2100, 0.22, BELL)))
+
+
 def tutorial_done(_random):
     """A small fanfare: a marimba run up to a chord of chimes."""
     chord = [(0.36, 0.4, struck(pitch(note), 1.4, CHIME)) for note in ("B5", "D6", "G6")]
@@ -265,6 +300,11 @@ EFFECTS = {
     "player_terminal_start": (terminal_start, NORMAL),
     "gameplay_put_on_checkout": (put_on_checkout, SOFT),
     "gameplay_tutorial_done": (tutorial_done, NORMAL),
+    "care_brush": (brush_stroke, CLICK),
+    "care_sponge": (sponge_stroke, CLICK),
+    "care_pull_nails": (pull_nails, SOFT),
+    "care_shoe": (shoe_clink, SOFT),
+    "care_hammer": (hammer_blow, SOFT),
     "ui_terminal_click": (terminal_click, CLICK),
     "ui_click": (click, CLICK),
     "ui_show_shop": (show_shop, NORMAL),

@@ -9,6 +9,12 @@ uniform float solid;
 in vec2 texturePoint;
 #endif
 
+#if COATED
+#include "coat.glsl"
+in vec3 whiteInSun;
+in vec3 whiteInShade;
+#endif
+
 #if SHADOWED
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
@@ -26,8 +32,13 @@ float Sunshine() {
 
 void main() {
     pixel = litColor;
+    float sunshine = 1.0;
 #if SHADOWED
-    pixel.rgb = mix(shadeColor, litColor.rgb, Sunshine());
+    sunshine = Sunshine();
+    pixel.rgb = mix(shadeColor, litColor.rgb, sunshine);
+#endif
+#if COATED
+    pixel.rgb = Groomed(pixel.rgb, mix(whiteInShade, whiteInSun, sunshine));
 #endif
 #if TEXTURED
     pixel *= texture(baseTexture, texturePoint);

@@ -33,6 +33,12 @@ out vec4 litColor;
 #if TEXTURED
 out vec2 texturePoint;
 #endif
+#if COATED
+out vec3 restPoint;
+out vec2 maskPoint;
+out vec3 whiteInSun;
+out vec3 whiteInShade;
+#endif
 #if SHADOWED
 uniform mat4 worldToShadowMap;
 uniform float shadowTexelSize;
@@ -103,6 +109,12 @@ void main() {
 
 #if TEXTURED
     texturePoint = uv;
+#endif
+#if COATED
+    restPoint = position;
+    maskPoint = uv;
+    whiteInSun = ToScreen(ambient + direct);
+    whiteInShade = ToScreen(ambient);
 #endif
 #if SHADOWED
     shadeColor = ToScreen(inShade);

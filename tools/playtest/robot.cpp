@@ -163,6 +163,28 @@ void Robot::PushTowards(Vec3 point, double seconds) {
     LiftThumbs();
 }
 
+void Robot::StepTo(Vec3 point) {
+    session.WaitUntil(fmt::format("a way straight to ({:.1f}, {:.1f})", point.x, point.z), [&] {
+        const Vec3 left = Flat(point - Position());
+        SteerWalk(left);
+        return glm::length(left) <= kCornerReach;
+    });
+    LiftThumbs();
+}
+
+void Robot::Sweep(const std::vector<Vec3>& points, float degreesPerSecond, const std::function<bool()>& isDone) {
+    const float step = degreesPerSecond * float{Session::kFrameTime};
+    for (const Vec3& point : points) {
+        session.WaitUntil("the aim to sweep on", [&] {
+            const Vec2 turn = TurnTo(point - Player().CameraTransform->Position());
+            if (isDone() || glm::length(turn) <= step) return true;
+            SteerLook(glm::normalize(turn) * step / kLookGain);
+            return false;
+        });
+    }
+    LiftThumbs();
+}
+
 void Robot::LookAt(Vec3 point) {
     const auto turn = [&] { return TurnTo(point - Player().CameraTransform->Position()); };
     const auto steer = [&] {

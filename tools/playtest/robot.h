@@ -30,6 +30,10 @@ public:
     void WalkTo(std::string_view placeName) { WalkTo(Place(placeName).Position()); }
     // Holds the stick towards a point, whatever is in the way.
     void PushTowards(Vec3 point, double seconds);
+    // A short way round something that the mesh does not know of, without turning the view.
+    void StepTo(Vec3 point);
+    // Moves the aim through the points at a steady pace, and leaves off early once `isDone`.
+    void Sweep(const std::vector<Vec3>& points, float degreesPerSecond, const std::function<bool()>& isDone);
     // Turns until the point is in the middle of the screen.
     void LookAt(Vec3 point);
 

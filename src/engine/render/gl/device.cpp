@@ -17,6 +17,7 @@ std::string DefinesFor(ShaderVariant variant) {
     define("TEXTURED", variant.textured);
     define("SHADOWED", variant.shadowed);
     define("SMOOTHED", variant.smoothed);
+    define("COATED", variant.coated);
     return defines;
 }
 

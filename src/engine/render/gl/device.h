@@ -16,6 +16,7 @@ struct ShaderVariant {
     bool textured = false;
     bool shadowed = false;
     bool smoothed = false;
+    bool coated = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };

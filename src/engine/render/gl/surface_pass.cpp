@@ -6,6 +6,7 @@ namespace tallowin {
 namespace {
 
 constexpr int kShadowUnit = 1;
+constexpr int kDirtMaskUnit = 2;
 
 }  // namespace
 
@@ -29,7 +30,8 @@ void SurfacePass::Draw(std::span<const MeshBatch> batches, const DrawState& stat
         const bool mayBeSunlit = skinned || !batch.indoors;
         const ShaderVariant variant{.skinned = skinned,
                                     .textured = material.texture != nullptr,
-                                    .shadowed = shadows && mayBeSunlit && !material.transparent};
+                                    .shadowed = shadows && mayBeSunlit && !material.transparent,
+ .coated = material.dirtMask != nullptr};
         Program& program = device.UseProgram("surface", variant);
         if (variantsToldOfFrame.insert(variant).second) SetFrame(program);
         SetMaterial(program, material);
@@ -61,6 +63,12 @@ void SurfacePass::SetMaterial(Program& program, const Material& material) const 
     program.Set("unlit", material.unlit ? 1.0f : 0.0f);
     program.Set("solid", material.transparent ? 0.0f : 1.0f);
     if (material.texture) device.BindTexture(material.texture);
+    if (!material.dirtMask) return;
+    program.Set("dirtMask", kDirtMaskUnit);
+    program.Set("maskHighlight", Vec2(material.dirtMaskHighlightVisibility, material.hairMaskHighlightVisibility));
+    glActiveTexture(GL_TEXTURE0 + kDirtMaskUnit);
+    device.BindTexture(material.dirtMask);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 // The lamps that reach the batch; of too many, those nearest the eye.
