@@ -14,7 +14,10 @@
 #include "game/stable/care/minigame_screen.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horse_stall.h"
+#include "game/stable/horses_manager.h"
+#include "playtest/first_run.h"
 #include "playtest/interaction_skills.h"
+#include "playtest/prepared_saves.h"
 
 namespace tallowin {
 namespace {
@@ -27,6 +30,7 @@ constexpr double kShoeDragTime = 0.5;
 
 // In the stall's space, where the door is towards +Z on the side of +X.
 const Vec3 kOutsideStallDoor{0.8f, 0, 2.9f};
+const Vec3 kShutStallDoor{0.8f, 0.9f, 2.15f};
 const Vec3 kBesideHorse{1.15f, 0, 0};
 const Vec3 kBesideHorsesHead{0.75f, 0, 1.1f};
 const Vec3 kBeforeHorse{0, 0, 1.55f};
@@ -34,9 +38,9 @@ const Vec3 kBeforeHorse{0, 0, 1.55f};
 const Vec3 kHorsesFlank{0, 1.2f, 0};
 // Over its right side: the head and neck, the body back and forth, and the legs.
 const Vec3 kRubPath[] = {
-    {0.05f, 1.75f, 1.35f},  {0.08f, 1.9f, 1.0f},  {0.15f, 1.45f, 0.55f},  {0.15f, 1.42f, -0.7f}, {0.25f, 1.1f, -0.75f},
-    {0.15f, 0.7f, -0.7f},   {0.15f, 0.25f, -0.76f}, {0.2f, 0.9f, -0.55f}, {0.25f, 1.0f, 0.4f},   {0.15f, 0.2f, 0.5f},
-    {0.15f, 0.9f, 0.55f},   {0.15f, 1.3f, 0.75f}, {0.08f, 1.65f, 0.95f},
+    {0.05f, 1.6f, 1.4f},   {0.08f, 1.9f, 1.1f},    {0.1f, 1.8f, 0.8f},    {0.15f, 1.45f, 0.45f}, {0.15f, 1.45f, -0.7f},
+    {0.25f, 1.2f, -0.75f}, {0.3f, 1.2f, 0.5f},     {0.1f, 1.6f, 0.85f},   {0.15f, 1.1f, 0.65f},  {0.15f, 0.2f, 0.5f},
+    {0.22f, 0.97f, 0.4f},  {0.22f, 0.97f, -0.65f}, {0.15f, 0.6f, -0.73f}, {0.15f, 0.2f, -0.76f},
 };
 
 bool IsCareUnderWay() {
@@ -63,6 +67,15 @@ void WalkRoundHorse(Robot& robot, const HorseEntity& horse) {
     robot.StepTo(InStall(horse, kBesideHorsesHead, -side));
 }
 
+void OpenStallDoor(Robot& robot, const HorseEntity& horse) {
+    const HorseStallDoor& door = *horse.HorseStall->StallDoor;
+    if (door.IsOpen()) return;
+    const Vec3 leaf = InStall(horse, kShutStallDoor);
+    robot.LookAt(leaf);
+    if (!door.IsOpen()) AimAndTap(robot, door, leaf);
+    robot.GetSession().Wait(door.moveDuration);
+}
+
 void GroomWith(Robot& robot, HorseEntity& horse, HorseToolTypes tool) {
     TakeTool(robot, tool);
     EnterStall(robot, horse);
@@ -72,6 +85,15 @@ void GroomWith(Robot& robot, HorseEntity& horse, HorseToolTypes tool) {
 }
 
 }  // namespace
+
+void StartWithHorses(Robot& robot, const std::vector<HorseDatabox>& horses, int stableLevel) {
+    PreparedSave save = RichSave();
+    save.horses = horses;
+    save.stableLevel = stableLevel;
+    StartFrom(robot.GetSession(), save);
+    GetIntoGame(robot);
+    robot.GetSession().WaitUntil("the horses", [] { return !HorsesManager::Instance().GetHorses().empty(); });
+}
 
 void BrushHorse(Robot& robot, HorseEntity& horse) {
     GroomWith(robot, horse, HorseToolTypes::Brush);
@@ -107,6 +129,7 @@ void TakeTool(Robot& robot, HorseToolTypes type) {
 
 void EnterStall(Robot& robot, const HorseEntity& horse) {
     robot.WalkTo(InStall(horse, kOutsideStallDoor));
+    OpenStallDoor(robot, horse);
     robot.StepTo(InStall(horse, kBesideHorsesHead));
     robot.StepTo(InStall(horse, kBesideHorse));
 }
@@ -114,11 +137,15 @@ void EnterStall(Robot& robot, const HorseEntity& horse) {
 void LeaveStall(Robot& robot, const HorseEntity& horse) {
     if (SideOfHorse(horse) < 0) WalkRoundHorse(robot, horse);
     robot.StepTo(InStall(horse, kBesideHorsesHead));
+    OpenStallDoor(robot, horse);
     robot.StepTo(InStall(horse, kOutsideStallDoor));
 }
 
 void StartCare(Robot& robot, HorseEntity& horse) {
-    AimAndTap(robot, horse, horse.Object().ToWorld(kHorsesFlank));
+    // The thumb that turns the view may land on the horse, which is tap enough.
+    const Vec3 flank = horse.Object().ToWorld(kHorsesFlank);
+    robot.LookAt(flank);
+    if (!IsCareUnderWay()) AimAndTap(robot, horse, flank);
     robot.GetSession().WaitUntil("the care to start", IsCareUnderWay);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/on_screen_stick.h"
 #include "engine/ui/ui.h"
+#include "game/interaction/interaction_system.h"
 #include "game/player/controller_rotation_area_ui.h"
 #include "game/player/player_input_system.h"
 #include "game/player/player_manager.h"
@@ -64,13 +66,25 @@ Widget& ControlArea(std::string_view name) {
     throw Stuck(fmt::format("the control '{}'", name));
 }
 
-// A spot of the area that no button covers, away from the middle of the screen, where a touch would be a tap.
+bool IsOverInteractable(Vec2 spot) {
+    const InteractionSystem& system = InteractionSystem::Instance();
+    const Ray ray = Camera::Main()->ScreenPointToRay(spot);
+    return Physics::Get().Raycast(ray, system.InteractionDistance, system.InteractionLayerMask).has_value();
+}
+
+// A spot of the area that no button covers. One beside whatever is within reach is best, since a touch on that is a
+// tap.
 Vec2 FreeSpot(Widget& area) {
     const Rect rect = area.VisibleScreenRect();
-    for (const Vec2& share : {Vec2(0.7f, 0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.5f)}) {
+    std::optional<Vec2> secondBest;
+    for (const Vec2& share : {Vec2(0.7f, 0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.5f),
+                              Vec2(0.85f, 0.8f), Vec2(0.85f, 0.2f)}) {
         const Vec2 spot = rect.min + rect.Size() * share;
-        if (Ui::Get().WouldReach(spot, area)) return spot;
+        if (!Ui::Get().WouldReach(spot, area)) continue;
+        if (!area.Object().Find<ControllerRotationAreaUI>() || !IsOverInteractable(spot)) return spot;
+        if (!secondBest) secondBest = spot;
     }
+    if (secondBest) return *secondBest;
     throw Stuck(fmt::format("a free spot on '{}'", area.Object().name));
 }
 

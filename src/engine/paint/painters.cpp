@@ -22,9 +22,8 @@ void PaintShape(const PainterSettings& settings, Vec3 point, std::function<Vec4(
 }  // namespace
 
 void SpherePainter::Paint(Vec3 point) const {
-    PaintShape(settings, point, [](Vec3 offset) {
-        return Vec4(1, 1, 1, std::min((1 - glm::length(offset)) / kSphereRimWidth, 1.0f));
-    });
+    PaintShape(settings, point,
+               [](Vec3 offset) { return Vec4(1, 1, 1, std::min((1 - glm::length(offset)) / kSphereRimWidth, 1.0f)); });
 }
 
 void DecalPainter::Paint(Vec3 point, Quat rotation) const {

@@ -8,6 +8,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 #include "game/save/data_saver.h"
+#include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/stable_prefab.h"
@@ -41,7 +42,8 @@ Routine Environment::LoadStable(std::string model, std::function<void()> onCompl
 }
 
 bool Environment::CanIncreaseStableLevel() const {
-    return DataSaver::Instance().GetHorseStableLevel() + 1 < std::ssize(horseStablePrefabs);
+    return DataSaver::Instance().GetHorseStableLevel() + 1 < std::ssize(horseStablePrefabs) &&
+           !HorseMinigamesManager::Instance().HasRunningMinigame();
 }
 
 void Environment::IncreaseStableLevel() {

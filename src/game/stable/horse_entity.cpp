@@ -11,6 +11,10 @@
 #include "game/core/localization_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/stable/care/horse_hoof.h"
+#include "game/stable/care/horse_legs.h"
+#include "game/stable/care/horse_minigames_manager.h"
+#include "game/stable/care/horse_skin.h"
 #include "game/stable/horse_stall.h"
 #include "game/stable/horse_stat_indicator.h"
 #include "game/stable/horses_manager.h"
@@ -23,14 +27,29 @@ constexpr float kHorseInfoShrinkTime = 0.3f;
 
 // The share of each stat at which its care falls due.
 struct CareThresholds {
-    float brushing = 0.5f;
-    float cleaning = 0.5f;
-    float horseshoe = 0.5f;
+    float brushing;
+    float cleaning;
+    float horseshoe;
 };
 
 CareThresholds StartThresholds() {
-    return {};
+    const HorseMinigamesManager& minigames = HorseMinigamesManager::Instance();
+    return {.brushing = minigames.BrushingHorseMinigame->ThresholdToStartMinigame,
+            .cleaning = minigames.CleaningHorseMinigame->ThresholdToStartMinigame,
+            .horseshoe = minigames.HorseshoeChangeHorseMinigame->ThresholdToStartMinigame};
 }
+
+struct ToolCare {
+    HorseMinigame::Types minigame;
+    std::string_view notNeededKey;
+};
+
+// In the order of HorseToolTypes.
+constexpr ToolCare kCareOfTool[] = {
+    {HorseMinigame::Types::Brushing, "HORSE_INFO_NO_NEED_COMBING"},
+    {HorseMinigame::Types::Cleaning, "HORSE_INFO_NO_NEED_CLEAN"},
+    {HorseMinigame::Types::Horseshoe, "HORSE_INFO_NO_NEED_HORSESHOE"},
+};
 
 bool IsCareDue(int stat, float threshold) {
     return static_cast<float>(stat) <= threshold * HorseEntity::MaxStat;
@@ -54,8 +73,13 @@ void HorseEntity::SetTypeId(int id) {
 
 void HorseEntity::Setup(tallowin::HorseStall& stall) {
     HorseStall = stall;
+    horseSkin = Object().FindInChildren<HorseSkin>();
+    horseSkin->Setup(horseSkin->_meshRenderer->Materials().at(horseSkin->_materialIndex));
+    PaintCoatFromStats();
     UpdateIndicators();
     CanTick = true;
+    HorseLegs = Object().Get<tallowin::HorseLegs>();
+    UpdateHorseShoes();
     lastTickTime = Time::Now();
     if (remainHireTime > 0) SetAsHired(remainHireTime);
 }
@@ -96,6 +120,7 @@ void HorseEntity::DecreaseStats() {
     decrease(cleanStat, thresholds.cleaning);
     decrease(shoeStat, thresholds.horseshoe);
 
+    PaintCoatFromStats();
     UpdateIndicators();
     for (; newlyDue > 0; --newlyDue) HorseStatStateChanged.Raise(*this);
 }
@@ -115,6 +140,31 @@ float HorseEntity::GetHairMessRatio() const {
     return WearOf(combingStat);
 }
 
+void HorseEntity::PaintCoatFromStats() {
+    horseSkin->SetHairMessChannel(GetHairMessRatio());
+    horseSkin->SetDirtChannel(GetDirtRatio());
+}
+
+float HorseEntity::GetSkinDirt() {
+    horseSkin->UpdateLevels();
+    return horseSkin->DirtLevel;
+}
+
+float HorseEntity::GetSkinHairMess() {
+    horseSkin->UpdateLevels();
+    return horseSkin->MessyHairLevel;
+}
+
+void HorseEntity::SetSkinHighlight(MaskHighlightMode mode) {
+    horseSkin->SetHighlight(mode);
+}
+
+void HorseEntity::UpdateHorseShoes() {
+    for (const HorseLeg leg : {HorseLeg::BackLeft, HorseLeg::BackRight, HorseLeg::FrontLeft, HorseLeg::FrontRight}) {
+        HorseLegs->GetHoof(leg).SetHorseShoeGraphics(HorsesManager::Instance().BrokenHorseShoe);
+    }
+}
+
 void HorseEntity::AnnounceStats() {
     UpdateIndicators();
     HorseStatStateChanged.Raise(*this);
@@ -122,21 +172,25 @@ void HorseEntity::AnnounceStats() {
 
 void HorseEntity::SetFullClean() {
     cleanStat = MaxStat;
+    horseSkin->ClearDirt();
     AnnounceStats();
 }
 
 void HorseEntity::SetFullDirty() {
     cleanStat = MinStat;
+    horseSkin->SetDirtChannel(1);
     AnnounceStats();
 }
 
 void HorseEntity::SetFullCombing() {
     combingStat = MaxStat;
+    horseSkin->ClearHairMess();
     AnnounceStats();
 }
 
 void HorseEntity::SetFullHairMess() {
     combingStat = MinStat;
+    horseSkin->SetHairMessChannel(1);
     AnnounceStats();
 }
 
@@ -157,10 +211,10 @@ bool HorseEntity::IsInGoodCondition() const {
 }
 
 std::string_view HorseEntity::NeededCareKey() const {
-    const CareThresholds thresholds = StartThresholds();
-    if (GetDirtRatio() > thresholds.cleaning) return "HORSE_INFO_NEED_CLEAN";
-    if (GetHairMessRatio() > thresholds.brushing) return "HORSE_INFO_NEED_COMBING";
-    if (WearOf(shoeStat) > thresholds.horseshoe) return "HORSE_INFO_NEED_HORSESHOE";
+    const HorseMinigamesManager& minigames = HorseMinigamesManager::Instance();
+    if (minigames.CleaningHorseMinigame->CanStart(*this)) return "HORSE_INFO_NEED_CLEAN";
+    if (minigames.BrushingHorseMinigame->CanStart(*this)) return "HORSE_INFO_NEED_COMBING";
+    if (minigames.HorseshoeChangeHorseMinigame->CanStart(*this)) return "HORSE_INFO_NEED_HORSESHOE";
     return {};
 }
 
@@ -206,6 +260,16 @@ std::string HorseEntity::GetInfo(InteractionSystem& system) {
 }
 
 void HorseEntity::OnInteraction(InteractionSystem& system) {
+    HorseMinigamesManager& minigames = HorseMinigamesManager::Instance();
+    if (const PlayerTool* tool = PlayerManager::Instance()._playerObject->CurrentTool()) {
+        const ToolCare& care = kCareOfTool[static_cast<std::size_t>(tool->ToolType)];
+        MinigameStartError error{};
+        if (!minigames.StartMinigame(care.minigame, *this, error) && error == MinigameStartError::NotNeeded) {
+            return ShowInfo(LocalizationManager::GetLocalizedString(care.notNeededKey), kHorseInfoTime);
+        }
+    }
+    if (minigames.HasRunningMinigame()) return;
+
     const std::string_view need = NeededCareKey();
     if (need.empty()) return Interactable::OnInteraction(system);
     ShowInfo(LocalizationManager::GetLocalizedString(need), kHorseInfoTime);

@@ -7,10 +7,13 @@
 
 #include "game/interaction/interactable.h"
 #include "game/save/horse_databox.h"
+#include "game/stable/care/mask_highlight_mode.h"
 
 namespace tallowin {
 
 class Animator;
+class HorseLegs;
+class HorseSkin;
 class HorseStall;
 class HorseStatIndicator;
 class Info3dObject;
@@ -36,6 +39,7 @@ public:
     int StallId = 0;
     const tallowin::HorsePreset* HorsePreset = nullptr;
     Ref<tallowin::HorseStall> HorseStall;
+    Ref<tallowin::HorseLegs> HorseLegs;
     // On the game's clock; only the stall's countdown reads it.
     double EndHireTime = 0;
     bool CanTick = false;
@@ -57,6 +61,12 @@ public:
     void SetShoeStat(int value) { shoeStat = value; }
     float GetDirtRatio() const;
     float GetHairMessRatio() const;
+    // The shares of the coat that are still dirty and still tousled.
+    float GetSkinDirt();
+    float GetSkinHairMess();
+    void SetSkinHighlight(MaskHighlightMode mode);
+    // Worn shoes on every hoof, whatever the stat.
+    void UpdateHorseShoes();
 
     void SetFullClean();
     void SetFullDirty();
@@ -93,6 +103,7 @@ public:
 private:
     void CountDownHire();
     void DecreaseStats();
+    void PaintCoatFromStats();
     void AnnounceStats();
     void UpdateIndicators();
     // The text key of the first care that could start now; empty for none.
@@ -106,6 +117,7 @@ private:
     float remainHireTime = 0;
     bool blockStatsDecrease = false;
     double lastTickTime = 0;
+    Ref<HorseSkin> horseSkin;
     Ref<Info3dObject> info;
 };
 

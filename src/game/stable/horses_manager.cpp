@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
 #include "game/save/data_saver.h"
+#include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/horse_stall.h"
@@ -16,6 +17,7 @@
 namespace tallowin {
 
 void HorsesManager::FrameTick() {
+    if (HorseMinigamesManager::Instance().HasRunningMinigame()) return;
     if (horses.empty() || Time::Now() <= lastTickTime + tickHorsesTime) return;
     lastTickTime = Time::Now();
     for (const Ref<HorseEntity>& horse : horses) horse->Tick();
@@ -90,7 +92,7 @@ bool HorsesManager::TryAddHorse(int presetId) {
 
 bool HorsesManager::TryRemoveHorse(int stallId) {
     HorseEntity* horse = FindHorse(stallId);
-    if (!horse) return false;
+    if (!horse || horse == HorseMinigamesManager::Instance().RunningMinigameHorseEntity()) return false;
 
     // A stall must not stay locked for a horse that will never come back.
     if (horse->IsHired()) horse->EndHire();

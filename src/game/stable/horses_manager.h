@@ -6,6 +6,7 @@
 
 #include "engine/scene/event.h"
 #include "game/core/singleton.h"
+#include "game/stable/care/horse_hoof.h"
 #include "game/stable/hire_terms.h"
 #include "game/stable/horse_preset.h"
 
@@ -29,6 +30,8 @@ public:
     std::vector<HorsePreset> HorsePresets;
     // Builds a horse of a type under a point.
     std::function<HorseEntity&(const HorsePreset&, SceneObject&)> horseTemplate;
+    ScriptableHorseShoe BrokenHorseShoe{"horseshoe_broken"};
+    ScriptableHorseShoe GoodHorseShoe{"horseshoe_good"};
     float tickHorsesTime = 5;
     // Each stat's loss in a tick is drawn from the first up to, but without, the second.
     int statDecreaseEveryTickMin = 1;

@@ -12,6 +12,7 @@
 #include "game/core/environment.h"
 #include "game/core/layers.h"
 #include "game/player/look_at_player_position.h"
+#include "game/stable/care/care_prefab.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/horse_stall.h"
@@ -39,6 +40,7 @@ HorseEntity& BuildHorse(const HorsePreset& preset, SceneObject& point, const std
     horse.animator = body.Get<Animator>();
     horse.animator->Clip("idle").speed = kSlowestHorseIdle + kHorseIdleStep * stallId;
     horse.animator->Play("idle");
+    AddCoatAndHooves(body);
 
     SceneObject& indicators = body.Child("indicators");
     indicators.SetLocalPosition(indicators.LocalPosition() + kIndicatorsLift);
@@ -119,6 +121,8 @@ HorseStable& BuildStable(const std::string& model, SceneObject& plot) {
     for (int id = 0; SceneObject* stall = building.FindChild(fmt::format("stall_{}", id)); ++id) {
         stable.HorseStalls.emplace_back(BuildStall(*stall, id));
     }
+
+    stable.playerToolPickups = BuildToolStands(building);
 
     SceneObject& area = building.Child("stable_area");
     area.SetLayer(kZoneLayer);

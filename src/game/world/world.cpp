@@ -26,6 +26,7 @@
 #include "game/publishing/video_offers_prefab.h"
 #include "game/save/save_prefab.h"
 #include "game/services/services_prefab.h"
+#include "game/stable/care/care_prefab.h"
 #include "game/stable/horse_hire_prefab.h"
 #include "game/stable/screens/stable_screens_prefab.h"
 #include "game/stable/stable_prefab.h"
@@ -92,6 +93,7 @@ NavMeshSurface& BuildScene() {
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
     BuildHorseHire(clients, level.lot);
     BuildStableScreens(screens);
+    BuildHorseCare(managers, player, screens);
     managers.AddChild("tutorial").Add<TutorialManager>();
 
     BuildPublishing(managers);

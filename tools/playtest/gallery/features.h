@@ -10,6 +10,7 @@ void ShootPlaces(Photographer& photographer);
 void ShootStore(Photographer& photographer);
 void ShootComputer(Photographer& photographer);
 void ShootBoxes(Photographer& photographer);
+void ShootGrooming(Photographer& photographer);
 void ShootDay(Photographer& photographer);
 void ShootScreens(Photographer& photographer);
 void ShootShoppers(Photographer& photographer);

@@ -16,7 +16,7 @@ const GalleryFeature kFeatures[] = {
     {"computer", ShootComputer},     {"boxes", ShootBoxes},       {"day", ShootDay},
     {"screens", ShootScreens},       {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
     {"publishing", ShootPublishing}, {"vehicles", ShootVehicles}, {"services", ShootServices},
-    {"stable", ShootStable},         {"samplers", ShootSamplers},
+    {"stable", ShootStable},         {"grooming", ShootGrooming}, {"samplers", ShootSamplers},
 };
 
 }  // namespace

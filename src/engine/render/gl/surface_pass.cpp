@@ -31,7 +31,7 @@ void SurfacePass::Draw(std::span<const MeshBatch> batches, const DrawState& stat
         const ShaderVariant variant{.skinned = skinned,
                                     .textured = material.texture != nullptr,
                                     .shadowed = shadows && mayBeSunlit && !material.transparent,
- .coated = material.dirtMask != nullptr};
+                                    .coated = material.dirtMask != nullptr};
         Program& program = device.UseProgram("surface", variant);
         if (variantsToldOfFrame.insert(variant).second) SetFrame(program);
         SetMaterial(program, material);

@@ -10,7 +10,9 @@ namespace tallowin {
 void HorseLegs::OnCreated() {
     for (const HorseLeg leg : {HorseLeg::FrontLeft, HorseLeg::FrontRight, HorseLeg::BackRight, HorseLeg::BackLeft}) {
         SetLegUp(leg, false);
-        GetHoof(leg).OnHorseShoeChanged.Subscribe(*this, [this, leg] { OnHorseShoeChanged.Raise({leg, GetHoof(leg)}); });
+        GetHoof(leg).OnHorseShoeChanged.Subscribe(*this, [this, leg] {
+            OnHorseShoeChanged.Raise({leg, GetHoof(leg)});
+        });
     }
 }
 

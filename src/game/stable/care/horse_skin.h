@@ -1,5 +1,5 @@
-// One horse's coat mask: red is dirt and green is tousled hair. The stats write whole channels, the brush and the sponge
-// rub them out stroke by stroke, and the two levels tell how much of the coat is still to do.
+// One horse's coat mask: red is dirt and green is tousled hair. The stats write whole channels, the brush and the
+// sponge rub them out stroke by stroke, and the two levels tell how much of the coat is still to do.
 #pragma once
 
 #include "game/stable/care/mask_highlight_mode.h"

@@ -9,7 +9,8 @@
 namespace tallowin {
 
 UseToolResult HorseSkinTool::UseTool(const Ray& ray) {
-    const auto hit = Physics::Get().SphereCast(ray, _sphereCastRadius, _useDistance, _targetLayerMask, Triggers::Ignore);
+    const auto hit =
+        Physics::Get().SphereCast(ray, _sphereCastRadius, _useDistance, _targetLayerMask, Triggers::Ignore);
     if (!hit) return UseToolResult::NoHit;
     HorseEntity* horse = hit->collider->Object().FindInParents<HorseEntity>();
     if (horse && !CanWork(*horse)) return UseToolResult::Fail;

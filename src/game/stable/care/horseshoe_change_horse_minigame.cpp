@@ -193,7 +193,8 @@ Routine HorseshoeChangeHorseMinigame::RemoveNailsRoutine(bool leftNails) {
     sequence.AppendCallback([sound = pullSound] { sound->Play(); });
     sequence.Append(Tween::Rotate(pincers, pincers->Rotation(), kWiggleTime));
     for (const Ref<SceneObject>& nail : NailsOf(leftNails)) sequence.Join(FlingNail(nail));
-    sequence.Append(Tween::Move(pincers, grip + normal * kPincersLeaveDistance, kPincersLeaveTime).SetEase(Ease::InQuad));
+    sequence.Append(
+        Tween::Move(pincers, grip + normal * kPincersLeaveDistance, kPincersLeaveTime).SetEase(Ease::InQuad));
     sequence.SetTimeScale(kPullTimeScale);
     co_await sequence;
 }

@@ -69,9 +69,8 @@ View& BuildPraise(SceneObject& layer) {
     Rim(plate, Theme::kGreen);
     AddEmoji(plate, "✨", kPraiseEmojiSize);
     AddTitle(plate, "UI_MINIGAME_COMPLETE");
-    view.Shown.Subscribe(view, [&view] {
-        Sequence(view).AppendInterval(kPraiseTime).AppendCallback([&view] { view.Hide(); });
-    });
+    view.Shown.Subscribe(
+        view, [&view] { Sequence(view).AppendInterval(kPraiseTime).AppendCallback([&view] { view.Hide(); }); });
     return view;
 }
 
