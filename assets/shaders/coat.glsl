@@ -12,7 +12,7 @@ const float kDustCover = 0.3;
 // A stroke leaves a trace in the mask, which must still look clean.
 const float kUnseenAmount = 0.12;
 const vec3 kPaleHair = vec3(0.93, 0.86, 0.72);
-const float kTuftsAcrossMask = 34.0;
+const float kTuftsAcrossMask = 27.0;
 const vec3 kDirtHighlight = vec3(0.26, 0.17, 0.0);
 const vec3 kHairHighlight = vec3(0.04, 0.18, 0.28);
 
@@ -41,7 +41,7 @@ vec3 Muddied(vec3 coat, vec3 light, float amount) {
     return mix(dusty, mud * light, smoothstep(0.0, 0.015, depth));
 }
 
-// One tuft to a cell, each turned its own way: a fan of five curved strands, pale on one side and dark on the other.
+// One tuft to a cell, each turned its own way: a fan of three curved strands, pale on one side and dark on the other.
 // Returns how much of each tone covers the point.
 vec2 Tuft(vec2 point, float amount) {
     vec3 chance = Scatter(floor(point));
@@ -49,10 +49,10 @@ vec2 Tuft(vec2 point, float amount) {
     vec2 local = (fract(point) - 0.5) * mat2(along.y, -along.x, along);
     float grown = smoothstep(0.0, 0.15, amount * 1.1 - chance.z * 0.9);
     float rise = local.y / 0.9 + 0.5;
-    float across = (local.x - (chance.x - 0.5) * 1.1 * rise * rise) / (0.05 + 0.09 * max(rise, 0.0));
-    float strand = across - clamp(round(across), -2.0, 2.0);
+    float across = (local.x - (chance.x - 0.5) * 1.1 * rise * rise) / (0.06 + 0.13 * max(rise, 0.0));
+    float strand = across - clamp(round(across), -1.0, 1.0);
     float width = grown * (1.0 - smoothstep(0.25, 0.5, length(local))) * (0.62 - 0.3 * rise);
-    float cover = smoothstep(0.0, 0.25, width - abs(strand));
+    float cover = smoothstep(0.0, 0.14, width - abs(strand));
     float paleSide = smoothstep(-0.15, 0.15, strand);
     return cover * vec2(paleSide, 1.0 - paleSide);
 }
@@ -60,8 +60,8 @@ vec2 Tuft(vec2 point, float amount) {
 vec3 Tousled(vec3 coat, vec3 light, float amount) {
     vec2 point = maskPoint * kTuftsAcrossMask;
     vec2 tones = max(Tuft(point, amount), Tuft(point * 1.17 + 40.5, amount));
-    coat = mix(coat, mix(coat * 1.3, kPaleHair * light, 0.36), tones.x);
-    return mix(coat, coat * 0.58, tones.y);
+    coat = mix(coat, mix(coat * 1.3, kPaleHair * light, 0.45), tones.x);
+    return mix(coat, coat * 0.52, tones.y);
 }
 
 // `light` is what a white coat would look like here.

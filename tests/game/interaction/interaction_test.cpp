@@ -175,6 +175,7 @@ TEST_F(InteractionTest, WhatIsLetGoAgainstAWallStaysOnThePlayersSide) {
 TEST_F(InteractionTest, StandsLendAndTakeBackToolsAndTheToolInHandIsUsedEveryFrame) {
     const auto full = std::make_shared<Material>();
     const auto empty = std::make_shared<Material>();
+    Player().tools.clear();
     const auto addStand = [&](const char* id, Vec3 offset) -> PlayerToolPickup& {
         auto& tool = Player().Object().AddChild(id).Add<ScriptedTool>();
         tool.Id = id;
