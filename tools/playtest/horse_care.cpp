@@ -142,7 +142,8 @@ void LeaveStall(Robot& robot, const HorseEntity& horse) {
 }
 
 void StartCare(Robot& robot, HorseEntity& horse) {
-    // The thumb that turns the view may land on the horse, which is tap enough.
+    // A thumb that turns the view may land on the horse, which is tap enough.
+    if (IsCareUnderWay()) return;
     const Vec3 flank = horse.Object().ToWorld(kHorsesFlank);
     robot.LookAt(flank);
     if (!IsCareUnderWay()) AimAndTap(robot, horse, flank);

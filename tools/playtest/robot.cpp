@@ -81,7 +81,7 @@ Vec2 FreeSpot(Widget& area) {
                               Vec2(0.85f, 0.8f), Vec2(0.85f, 0.2f)}) {
         const Vec2 spot = rect.min + rect.Size() * share;
         if (!Ui::Get().WouldReach(spot, area)) continue;
-        if (!area.Object().Find<ControllerRotationAreaUI>() || !IsOverInteractable(spot)) return spot;
+        if (!IsOverInteractable(spot)) return spot;
         if (!secondBest) secondBest = spot;
     }
     if (secondBest) return *secondBest;

@@ -166,8 +166,8 @@ TEST_F(HorseCareTest, AShoeIsChangedInFiveStepsThatNoWrongMoveAdvances) {
         EXPECT_LT(glm::distance(nail->Position(), hoof.Object().Position()), 0.1f);
     }
 
-    Horse().SetFullDestoyedHorseShoe();
     LeaveStall(robot, Horse());
+    Horse().SetFullDestoyedHorseShoe();
     ShoeHorse(robot, Horse());
 }
 
