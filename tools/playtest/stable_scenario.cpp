@@ -5,6 +5,7 @@
 #include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 #include "playtest/first_run.h"
+#include "playtest/horse_care.h"
 #include "playtest/horse_keeping.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
@@ -12,7 +13,7 @@
 namespace tallowin {
 namespace {
 
-constexpr int kNeglectedStat = 90;
+constexpr int kNeglectedStat = 30;
 constexpr int kScenarioHorseType = 2;
 
 PreparedSave NeglectedHorseSave() {
@@ -29,6 +30,12 @@ void PlayStable(Session& session, Json& report) {
     StartFrom(session, NeglectedHorseSave());
     GetIntoGame(robot);
     const DataSaver& saver = DataSaver::Instance();
+
+    HorseEntity& horse = HorseInStall(robot, 0);
+    BrushHorse(robot, horse);
+    CleanHorse(robot, horse);
+    ShoeHorse(robot, horse);
+    if (!horse.IsInGoodCondition()) throw Stuck("the horse to be in good condition");
 
     const float beforeHire = saver.GetDollars();
     const HorseEntity& hired = HireOutHorse(robot);
