@@ -9,6 +9,7 @@
 #include "game/core/sound_engine.h"
 #include "game/hud/confirm_screen.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 
@@ -50,7 +51,7 @@ void HorseEntry::Render() {
 
 bool HorseEntry::CanBeSell() {
     const HorseEntity* horse = GetHorseEntity();
-    return horse && !horse->IsHired();
+    return horse && !horse->IsHired() && horse != HorseMinigamesManager::Instance().RunningMinigameHorseEntity();
 }
 
 void HorseEntry::OnSell() {
