@@ -61,7 +61,7 @@ vec3 Tousled(vec3 coat, vec3 light, float amount) {
     vec2 point = maskPoint * kTuftsAcrossMask;
     vec2 tones = max(Tuft(point, amount), Tuft(point * 1.17 + 40.5, amount));
     coat = mix(coat, mix(coat * 1.3, kPaleHair * light, 0.45), tones.x);
-    return mix(coat, coat * 0.52, tones.y);
+    return mix(coat, coat * 0.42, tones.y);
 }
 
 // `light` is what a white coat would look like here.

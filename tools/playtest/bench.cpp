@@ -14,6 +14,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "playtest/first_run.h"
+#include "playtest/paint_bench.h"
 #include "playtest/scenarios.h"
 #include "playtest/stand_in_shop.h"
 
@@ -142,6 +143,7 @@ void PlayBench(Session& session, Json& report) {
     report["draw_calls"] = full.drawCalls;
     report["triangles"] = full.triangles;
     report["navmesh_ms"] = Rounded(TimeRebuildAfterMoving(*cupboards.front()));
+    TimePainting(session, report);
     report["rss_mb"] = std::round(PeakMegabytes());
 
     session.Restart();

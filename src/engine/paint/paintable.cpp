@@ -1,6 +1,7 @@
 #include "engine/paint/paintable.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 
 namespace tallowin {
@@ -20,6 +21,13 @@ Vec4 ReadNearby(const Bitmap& bitmap, IVec2 at, PaintBlendMode mode, Vec4 paint)
         sum += ReadClamped(bitmap, at + step);
     }
     return sum / 4.0f;
+}
+
+// The commonest mix needs no old value, so it goes by whole words, several times as fast.
+void OverrideChannels(std::span<Rgba> texels, Vec4 color, Vec4 channels) {
+    const auto chosen = std::bit_cast<std::uint32_t>(ToTexel(glm::sign(channels)));
+    const std::uint32_t written = std::bit_cast<std::uint32_t>(ToTexel(color)) & chosen;
+    for (Rgba& texel : texels) texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~chosen) | written);
 }
 
 bool ComesWithinOne(Vec3 a, Vec3 b, Vec3 c) {
@@ -46,6 +54,7 @@ void PaintableTexture::Clear() {
 
 void PaintableTexture::Mix(Color color, MixTextureOp op, Vec4 channels) {
     const std::span<Rgba> texels = Edit({{}, size}).pixels;
+    if (op == MixTextureOp::Override) return OverrideChannels(texels, color.ToVec4(), channels);
     for (int channel = 0; channel < 4; ++channel) {
         if (channels[channel] <= 0) continue;
         // A channel has only 256 values, so each is worked out once.
