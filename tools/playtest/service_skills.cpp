@@ -72,8 +72,8 @@ void BuyService(Robot& robot, std::string_view id) {
 void HireCashier(Robot& robot, int days) {
     OpenServicesTab(robot);
     PressBuyService(robot, "cashier");
-    for (int day = 1; day < days; ++day) ClickButton(robot, "hire_plus");
-    ClickButton(robot, "hire_confirm");
+    for (int day = 1; day < days; ++day) ClickButton(robot, "worker_days_plus");
+    ClickButton(robot, "worker_hire_confirm");
     if (!StoreServicesManager::Instance().IsServiceActive(FindService("cashier"))) throw Stuck("the hire to start");
     LeaveServicesTab(robot);
 }

@@ -30,10 +30,10 @@ std::string HirePriceText(int toPay, int discount) {
 
 void AddDayPicker(UiParent card, BuyWorkerScreen& screen) {
     Panel& well = AddPanel(card, "days", Theme::kSand, Theme::kButtonRadius).Row(Theme::kGap).Padding(Theme::kGap);
-    screen.minusButton = AddIconButton<AnimatedButton>(well, "hire_minus", Icon::Minus);
+    screen.minusButton = AddIconButton<AnimatedButton>(well, "worker_days_minus", Icon::Minus);
     screen.minusButton->OnClick(screen, &BuyWorkerScreen::OnMinusClick);
     screen.daysLabel = AddTitle(well).FillWidth().OneLine();
-    screen.plusButton = AddIconButton<AnimatedButton>(well, "hire_plus", Icon::Plus);
+    screen.plusButton = AddIconButton<AnimatedButton>(well, "worker_days_plus", Icon::Plus);
     screen.plusButton->OnClick(screen, &BuyWorkerScreen::OnPlusClick);
 }
 
@@ -117,10 +117,10 @@ BuyWorkerScreen& BuildBuyWorkerScreen(UiParent layer) {
     screen.toPayLabel = AddTitle(card).OneLine();
 
     Widget& buttons = AddRow(card);
-    auto& reject = AddRefuseButton<AnimatedButton>(buttons, "hire_reject", "UI_CANCEL");
+    auto& reject = AddRefuseButton<AnimatedButton>(buttons, "worker_hire_cancel", "UI_CANCEL");
     reject._isBackButton = true;
     reject.FillWidth().OnClick(screen, &BuyWorkerScreen::OnRejectClick);
-    auto& hire = AddConfirmButton<AnimatedButton>(buttons, "hire_confirm", "UI_HIRE");
+    auto& hire = AddConfirmButton<AnimatedButton>(buttons, "worker_hire_confirm", "UI_HIRE");
     hire.FillWidth().OnClick(screen, &BuyWorkerScreen::OnHireClick);
     return screen;
 }

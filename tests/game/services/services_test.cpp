@@ -102,20 +102,20 @@ TEST_F(ServicesTest, GemsAreTakenOnlyForAHireThatStarts) {
     OpenServicesTab(robot);
     PressBuyService(robot, "cashier");
     // A week costs more than a new player has.
-    for (int tap = 0; tap < 8; ++tap) ClickButton(robot, "hire_plus");
-    ClickButton(robot, "hire_confirm");
+    for (int tap = 0; tap < 8; ++tap) ClickButton(robot, "worker_days_plus");
+    ClickButton(robot, "worker_hire_confirm");
     EXPECT_FALSE(IsActive("cashier"));
 
-    for (int tap = 0; tap < 5; ++tap) ClickButton(robot, "hire_minus");
+    for (int tap = 0; tap < 5; ++tap) ClickButton(robot, "worker_days_minus");
     StartHire();
-    ClickButton(robot, "hire_confirm");
+    ClickButton(robot, "worker_hire_confirm");
     EXPECT_EQ(Saver().GetPremium(), gems);
     EXPECT_EQ(purchases, 0);
 
     EndHire();
     PressBuyService(robot, "cashier");
-    ClickButton(robot, "hire_plus");
-    ClickButton(robot, "hire_confirm");
+    ClickButton(robot, "worker_days_plus");
+    ClickButton(robot, "worker_hire_confirm");
     EXPECT_EQ(purchases, 1);
     KillAndRestart();
     EXPECT_EQ(Saver().GetPremium(), gems - (2 * FindService("cashier").Price - 1));

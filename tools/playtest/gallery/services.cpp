@@ -21,10 +21,10 @@ void ShootHiring(Photographer& photographer) {
     Robot& robot = photographer.robot;
     PressBuyService(robot, "cashier");
     photographer.Shoot("hiring");
-    ClickButton(robot, "hire_plus");
-    ClickButton(robot, "hire_plus");
+    ClickButton(robot, "worker_days_plus");
+    ClickButton(robot, "worker_days_plus");
     photographer.Shoot("hiring_with_discount");
-    ClickButton(robot, "hire_confirm");
+    ClickButton(robot, "worker_hire_confirm");
 }
 
 void ShootWorkshopReveal(Photographer& photographer) {
