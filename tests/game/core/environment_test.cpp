@@ -1,6 +1,8 @@
 #include "game/core/environment.h"
 
+#include "engine/render/lights.h"
 #include "engine/render/world_quads.h"
+#include "game/core/game_time_manager.h"
 #include "game/core/helpers/info_3d_object.h"
 #include "game/core/material_saver.h"
 #include "game/core/object_spawner.h"
@@ -22,6 +24,19 @@ TEST_F(EnvironmentTest, DeliveriesAndTheSafeAreaLieOverTheDeliveryBay) {
         const Vec3 safe = spawner.GetSaveAreaPosition();
         EXPECT_TRUE(bay.Contains(safe));
         EXPECT_TRUE(Environment::IsSaveCardboxPosition(safe.x, safe.y, safe.z));
+    }
+}
+
+TEST_F(EnvironmentTest, TheSunFadesOverTheSecondHalfOfTheDayInStepsOfAHundredth) {
+    const Sun& sun = *Environment::Instance().MainLight;
+    const struct {
+        float dayFraction, temperature, intensity;
+    } cases[] = {{0.25f, 5000, 3}, {0.75f, 4000, 1.5f}, {0.755f, 4000, 1.5f}, {0.8f, 3800, 1.2f},
+                 {1.0f, 3000, 0},  {1.3f, 3000, 0},     {0.0f, 5000, 3}};
+    for (const auto& each : cases) {
+        GameTimeManager::Instance().OnDayTimeChanged.Raise(each.dayFraction);
+        EXPECT_FLOAT_EQ(sun.colorTemperature, each.temperature) << each.dayFraction;
+        EXPECT_FLOAT_EQ(sun.intensity, each.intensity) << each.dayFraction;
     }
 }
 

@@ -209,6 +209,21 @@ TEST_F(CardboxTest, BoxesSavedOutOfReachComeBackInTheBay) {
     }
 }
 
+TEST_F(CardboxTest, ABoxOfWhatTheCatalogueNoLongerHasIsDroppedFromTheSave) {
+    const Vec3 place{1, 0.8f, -6};
+    DataSaver::Instance().SaveCardboxes(
+        {{.ProductTypeId = 999, .ProductsNumber = 4, .Position = place},
+         {.ProductTypeId = kOats, .ProductsNumber = 4, .Position = place},
+         {.ProductType = ProductType::Furniture, .ProductTypeId = 999, .Position = place}},
+        /*force=*/true);
+    KillAndRestart();
+    expectedErrors = 2;
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxed(Product(kOats)), 4);
+    ASSERT_EQ(DataSaver::Instance().LoadCardboxes().size(), 1u);
+    EXPECT_EQ(DataSaver::Instance().LoadCardboxes().front().ProductTypeId, kOats);
+}
+
 TEST_F(CardboxTest, FurnitureIsInItsBoxOrInTheStoreButNeverInBoth) {
     const std::size_t cupboards = Cupboards().size();
     const auto unpack = [this] {
