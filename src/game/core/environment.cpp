@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_time_manager.h"
 #include "game/core/speech_bubble.h"
-#include "game/save/data_saver.h"
 
 namespace tallowin {
 namespace {
@@ -21,7 +20,6 @@ constexpr float kFadeStart = 0.5f;
 
 void Environment::OnFirstFrame() {
     GameTimeManager::Instance().OnDayTimeChanged.Subscribe(*this, &Environment::UpdateToTime);
-    DataSaver::CollectingTimedSave.Subscribe(*this, [this] { SaveData(/*force=*/false); });
     ListenToStore();
 }
 
