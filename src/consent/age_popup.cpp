@@ -33,9 +33,16 @@ constexpr AgeQuestion ageQuestionLocalized[] = {
     {"tr", "Kaç yaşındasınız?"},
 };
 
-const char* AgeQuestionIn(std::string_view language) {
-    const auto question = std::ranges::find(ageQuestionLocalized, language, &AgeQuestion::language);
-    return question != std::end(ageQuestionLocalized) ? question->text : ageQuestionLocalized[0].text;
+// Where Chinese is written in its traditional characters, which the question is not given in.
+constexpr std::string_view kTraditionalChineseCountries[] = {"TW", "HK", "MO"};
+
+const char* AgeQuestionIn(const SystemLocale& locale) {
+    const bool traditional =
+        locale.language == "zh" &&
+        std::ranges::find(kTraditionalChineseCountries, locale.country) != std::end(kTraditionalChineseCountries);
+    const auto question = std::ranges::find(ageQuestionLocalized, locale.language, &AgeQuestion::language);
+    if (traditional || question == std::end(ageQuestionLocalized)) return ageQuestionLocalized[0].text;
+    return question->text;
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ void AgePopup::OnCreated() {
 
 void AgePopup::Show(int defaultAge, std::function<void(int)> callback) {
     onAgeClicked = std::move(callback);
-    ageCheckLabel->SetText(AgeQuestionIn(SystemLocale::Get().language));
+    ageCheckLabel->SetText(AgeQuestionIn(SystemLocale::Get()));
     ageSlider->wholeNumbers = true;
     ageSlider->SetRange(kLowestAge, kHighestAge);
     ageSlider->SetValue(static_cast<float>(defaultAge));

@@ -101,9 +101,20 @@ TEST_F(ConsentFlowTest, AChildIsDeniedEverythingWithoutABannerByTheAgeOfItsCount
 
 TEST_F(ConsentFlowTest, TheAgeQuestionSpeaksTheDevicesLanguageAndTakesWholeYears) {
     const auto question = [] { return Named("age_popup").Child("card").Children()[1]->Get<Label>().GetText(); };
-    systemLanguage = "nl";
-    StartIn("");
-    EXPECT_EQ(question(), "What's your age?");
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* question;
+    };
+    for (const Case& each : {Case{"nl", "NL", "What's your age?"},
+                             {"zh", "CN", "您多大年纪？"},
+                             {"zh", "TW", "What's your age?"},
+                             {"ar", "EG", "كم عمرك؟"}}) {
+        systemLanguage = each.language;
+        StartIn(each.country);
+        OpenPrivacy();
+        EXPECT_EQ(question(), each.question) << each.language << " in " << each.country;
+    }
     systemLanguage = "ja";
     StartIn("");
     EXPECT_EQ(question(), "何歳ですか？");

@@ -1,6 +1,10 @@
+#include "engine/text/localization.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/core/layers.h"
+#include "game/core/localization_manager.h"
+#include "game/hud/action_button.h"
+#include "game/hud/actions_screen.h"
 #include "game/hud/currency_counters.h"
 #include "game/hud/income_bonus_screen.h"
 #include "game/hud/main_ui_manager.h"
@@ -15,6 +19,9 @@
 
 namespace tallowin {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(HudFigures, SpeedUpPricesAndDollarChanges) {
     const std::pair<float, int> prices[] = {{0.005f, 0}, {0.01f, 1}, {29.9f, 1}, {30.0f, 2}, {180.0f, 7}};
@@ -86,6 +93,66 @@ TEST_F(HudTest, NothingOverlapsOrBlocksTheViewWithEverythingShownAtItsLongest) {
             }
         }
     }
+}
+
+TEST_F(HudTest, TheActionButtonsFollowTheirListAndTheLanguageButLeaveTheEndDayButtonAlone) {
+    const ActionsScreen& hud = *screens.ActionsScreen;
+    const auto shown = [&hud] {
+        std::vector<std::string> names;
+        for (const Ref<ActionButton>& button : hud.ActionButtons) {
+            if (button->Object().IsActive()) names.push_back(button->ActionName->GetText());
+        }
+        return names;
+    };
+    const std::vector<ActionData> five{{ActionType::THROW, "ACTION_THROW"},
+                                       {ActionType::OPEN, "ACTION_OPEN"},
+                                       {ActionType::CLOSE, "ACTION_CLOSE"},
+                                       {ActionType::PLACE, "ACTION_PLACE"},
+                                       {ActionType::TRASH, "ACTION_TRASH"}};
+    ASSERT_EQ(hud.ActionButtons.size(), 4u);
+    screens.ShowEndDayButton(true);
+    screens.ShowAvailableActions(five);
+    EXPECT_THAT(shown(), ElementsAre("Throw", "Open", "Close", "Place"));
+
+    screens.ShowAvailableActions({{ActionType::USE, "ACTION_USE"}});
+    Localization& localization = Localization::Get();
+    const auto german = std::ranges::find(localization.Locales(), "de", &Locale::code);
+    localization.Select(static_cast<std::size_t>(german - localization.Locales().begin()));
+    EXPECT_THAT(shown(), ElementsAre(LocalizationManager::GetLocalizedString("ACTION_USE")));
+    EXPECT_NE(shown().front(), "Use");
+
+    screens.ShowAvailableActions(std::vector<ActionData>{});
+    EXPECT_TRUE(hud.ActionContainer->IsActive());
+    EXPECT_THAT(shown(), IsEmpty());
+    screens.ShowAvailableActions(nullptr);
+    EXPECT_FALSE(hud.ActionContainer->IsActive());
+    EXPECT_TRUE(hud.EndDayAction->IsActive());
+}
+
+TEST_F(HudTest, EachDollarChangeFlashesAfreshAndNoChangeLeavesTheFlashAlone) {
+    const CurrencyCounters& counters = *screens.CurrencyCounters;
+    const Widget& flash = counters.AddDollarsValue->GetWidget();
+    screens.UpdateDollars(1234.5f);
+    EXPECT_EQ(counters.Dollars->GetText(), "1234.50");
+
+    counters.AddDollarsValue->SetText("");
+    screens.CurrencyCounters->ShowDollarsChange(12.5f);
+    EXPECT_EQ(counters.AddDollarsValue->GetText(), "+12.5");
+    session.Wait(1.15);
+    const float fading = flash.alpha;
+    EXPECT_LT(fading, 1);
+    EXPECT_GT(fading, 0);
+
+    screens.CurrencyCounters->ShowDollarsChange(0);
+    EXPECT_EQ(counters.AddDollarsValue->GetText(), "+12.5");
+    EXPECT_EQ(flash.alpha, fading);
+
+    screens.CurrencyCounters->ShowDollarsChange(-3);
+    EXPECT_EQ(counters.AddDollarsValue->GetText(), "-3");
+    session.Wait(0.9);
+    EXPECT_EQ(flash.alpha, 1);
+    session.Wait(0.5);
+    EXPECT_EQ(flash.alpha, 0);
 }
 
 TEST_F(HudTest, AnErrorsTimerHidesALaterHintButNotALaterLastingError) {
