@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program on the present display and plays it from outside: the picture must change when the mouse
-# drags and when a key is held, and a request to end must be answered with exit code 0.
+# drags and when each of W, A, S and D is held, and a request to end must be answered with exit code 0.
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -41,9 +41,13 @@ xdotool mouseup 1
 shoot dragged
 (($(difference resting dragged) > 25)) || fail "a mouse drag did not turn the view"
 
-xdotool keydown w sleep 0.7 keyup w
-shoot walked
-(($(difference dragged walked) > 25)) || fail "W did not walk"
+last=dragged
+for key in w a s d; do
+    xdotool keydown $key sleep 0.7 keyup $key
+    shoot "walked_$key"
+    (($(difference "$last" "walked_$key") > 25)) || fail "${key^^} did not walk"
+    last="walked_$key"
+done
 
 kill -TERM $game
 wait $game || fail "the game ended with exit code $?"

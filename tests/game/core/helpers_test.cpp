@@ -53,6 +53,27 @@ TEST_F(HelpersTest, AWaypointsFollowerLogsEachWaypointAndCanPause) {
     EXPECT_EQ(std::ranges::count(logLines, "OnWaypointChange"), 3);
 }
 
+TEST_F(HelpersTest, AWheelTurnsAboutItsOwnAxleAndAFollowerKeepsItsFirstOffset) {
+    SceneObject& car = NewObject("car");
+    car.SetEuler({0, 90, 0});
+    SceneObject& wheel = car.AddChild("wheel");
+    wheel.Add<RotatingObject>().rotateSpeed = {90, 0, 0};
+    RunFor(1);
+    EXPECT_THAT(wheel.Forward(), IsNear(-kUp, 1e-3f));
+    EXPECT_THAT(wheel.Right(), IsNear(car.Right(), 1e-3f));
+
+    SceneObject& target = NewObject("target", kForward);
+    auto& follower = NewObject("arrow", kForward + kUp).Add<FollowingObject>();
+    follower.SetFollowed(target);
+    target.SetPosition(kRight * 3.0f);
+    Step();
+    EXPECT_THAT(follower.Object().Position(), IsNear(kRight * 3.0f + kUp));
+    follower.SetFollowed(nullptr);
+    target.SetPosition({});
+    Step();
+    EXPECT_THAT(follower.Object().Position(), IsNear(kRight * 3.0f + kUp));
+}
+
 TEST_F(HelpersTest, ExactlyOneOfTheRandomObjectsStaysActive) {
     object.Add<RandomActiveGameObject>().objects = {object.AddChild("a"), object.AddChild("b"), object.AddChild("c")};
     Step();

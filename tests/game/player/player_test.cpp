@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "game/player/player_input_system.h"
 #include "game/player/player_object.h"
 #include "support/game_test.h"
@@ -30,6 +31,31 @@ TEST_F(PlayerTest, KeysWalkRelativeToTheBodyUnlessLocked) {
     player.LockControls();
     HoldKey(Key::S, 0.5);
     EXPECT_THAT(body.Position(), IsNear(start + walked, 0.05f));
+}
+
+TEST_F(PlayerTest, EachStepRollsTheHeadToTheOtherSideWithTheOtherFoot) {
+    std::vector<std::string> steps;
+    Audio::Get().Played.Subscribe(body, [&steps](const AudioClip& clip) {
+        if (clip.Name().starts_with("walk_")) steps.push_back(clip.Name());
+    });
+    const auto roll = [this] { return DeltaAngle(0, player._playerHeadTransform->LocalEuler().z); };
+    float lowest = 0;
+    float highest = 0;
+    session.Send(KeyEvent{Key::W, true});
+    for (double walked = 0; walked < player._headBobDurationTime * 2; walked += Session::kFrameTime) {
+        session.Step();
+        lowest = std::min(lowest, roll());
+        highest = std::max(highest, roll());
+    }
+    session.Send(KeyEvent{Key::W, false});
+    session.Wait(player._headBobDurationTime);
+
+    // Half a bob's time goes to one side and back, so two bobs' time holds four steps.
+    ASSERT_EQ(steps.size(), 4u);
+    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_NE(steps[i], steps[i - 1]) << i;
+    EXPECT_NEAR(highest, player._headBobTargetRotationZ, 0.01f);
+    EXPECT_NEAR(lowest, -player._headBobTargetRotationZ, 0.01f);
+    EXPECT_NEAR(roll(), 0, 1e-4f);
 }
 
 TEST_F(PlayerTest, TwoFingersWalkAndLookAtOnce) {
