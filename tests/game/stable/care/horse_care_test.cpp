@@ -1,11 +1,13 @@
 #include "playtest/horse_care.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/helpers/info_3d_object.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/player/tools/player_tool_pickup.h"
 #include "game/save/data_saver.h"
 #include "game/stable/care/horse_hoof.h"
 #include "game/stable/care/horse_legs.h"
@@ -104,6 +106,20 @@ TEST_F(HorseCareTest, ATapSaysWhatTheHorseNeedsOrThatTheCareInHandIsNotDue) {
         LeaveStall(robot, Horse());
     }
     EXPECT_TRUE(Horse().hairMessIndicator->Object().IsActive());
+}
+
+TEST_F(HorseCareTest, ACareToolGoesBackToItsStandWhenThePlayerLeavesTheStable) {
+    StartWithHorses(robot, {{}}, 0);
+    TakeTool(robot, HorseToolTypes::Sponge);
+    EnterStall(robot, Horse());
+    LeaveStall(robot, Horse());
+    ASSERT_NE(Player().CurrentTool(), nullptr);
+
+    robot.WalkTo("road_centre");
+    EXPECT_EQ(Player().CurrentTool(), nullptr);
+    for (const Ref<PlayerToolPickup>& stand : PlayerManager::Instance().playerToolPickups) {
+        EXPECT_EQ(stand->renderers.front()->Materials().front(), stand->activeMaterials.front());
+    }
 }
 
 TEST_F(HorseCareTest, OnlyAWorkedHorseTakesStrokesAndOnlyWhereTheToolIs) {
