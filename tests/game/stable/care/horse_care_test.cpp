@@ -211,6 +211,12 @@ TEST_F(HorseCareTest, AShoeIsChangedInFiveStepsThatNoWrongMoveAdvances) {
         EXPECT_TRUE(nail->IsActive());
         EXPECT_LT(glm::distance(nail->Position(), hoof.Object().Position()), 0.1f);
     }
+    // Every hoof wears the worn model again, whatever the stat says.
+    for (const HorseLeg leg : {HorseLeg::FrontLeft, HorseLeg::FrontRight, HorseLeg::BackLeft, HorseLeg::BackRight}) {
+        const std::vector<SceneObject*>& models = Horse().HorseLegs->GetHoof(leg)._horseShoeSkinParent->Children();
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models.front()->name, HorsesManager::Instance().BrokenHorseShoe.model);
+    }
 
     LeaveStall(robot, Horse());
     Horse().SetFullDestoyedHorseShoe();
