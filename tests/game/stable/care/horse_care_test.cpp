@@ -1,10 +1,13 @@
 #include "playtest/horse_care.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
+#include "game/core/helpers/info_3d_object.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/player/tools/player_tool_pickup.h"
 #include "game/save/data_saver.h"
 #include "game/stable/care/horse_hoof.h"
 #include "game/stable/care/horse_legs.h"
@@ -12,7 +15,9 @@
 #include "game/stable/care/minigame_screen.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horse_stall.h"
+#include "game/stable/horse_stat_indicator.h"
 #include "game/stable/horses_manager.h"
+#include "playtest/interaction_skills.h"
 #include "support/game_test.h"
 
 namespace tallowin {
@@ -74,6 +79,47 @@ TEST_F(HorseCareTest, AMinigameNeedsAStatBelowFiftyAndItsOwnTool) {
     EXPECT_EQ(tryCleaning(49), MinigameStartError::WrongTool);
     TakeTool(robot, HorseToolTypes::Sponge);
     EXPECT_EQ(tryCleaning(49), MinigameStartError::None);
+}
+
+TEST_F(HorseCareTest, ATapSaysWhatTheHorseNeedsOrThatTheCareInHandIsNotDue) {
+    // Due for a wash; at 50 the brush is not due yet, though its badge shows.
+    StartWithHorses(robot, {{0, 0, 50, 40, 100}}, 0);
+    HorsesManager::Instance().statDecreaseEveryTickMin = HorsesManager::Instance().statDecreaseEveryTickMax = 0;
+    const struct {
+        std::optional<HorseToolTypes> tool;
+        const char* words;
+    } taps[] = {
+        {std::nullopt, "Needs a wash"},
+        {HorseToolTypes::Brush, "Tidy enough for now"},
+        {HorseToolTypes::Pincers, "The shoes are still good"},
+    };
+    for (const auto& [tool, words] : taps) {
+        SCOPED_TRACE(words);
+        if (tool) TakeTool(robot, *tool);
+        EnterStall(robot, Horse());
+        AimAndTap(robot, Horse(), Horse().Object().ToWorld({0, 1.2f, 0}));
+        session.Wait(0.5);
+        EXPECT_FALSE(Minigames().HasRunningMinigame());
+        const auto* bubble = Horse().infoPoint->FindInChildren<Info3dObject>();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_THAT(bubble->label->GetText(), testing::HasSubstr(words));
+        LeaveStall(robot, Horse());
+    }
+    EXPECT_TRUE(Horse().hairMessIndicator->Object().IsActive());
+}
+
+TEST_F(HorseCareTest, ACareToolGoesBackToItsStandWhenThePlayerLeavesTheStable) {
+    StartWithHorses(robot, {{}}, 0);
+    TakeTool(robot, HorseToolTypes::Sponge);
+    EnterStall(robot, Horse());
+    LeaveStall(robot, Horse());
+    ASSERT_NE(Player().CurrentTool(), nullptr);
+
+    robot.WalkTo("road_centre");
+    EXPECT_EQ(Player().CurrentTool(), nullptr);
+    for (const Ref<PlayerToolPickup>& stand : PlayerManager::Instance().playerToolPickups) {
+        EXPECT_EQ(stand->renderers.front()->Materials().front(), stand->activeMaterials.front());
+    }
 }
 
 TEST_F(HorseCareTest, OnlyAWorkedHorseTakesStrokesAndOnlyWhereTheToolIs) {
@@ -164,6 +210,12 @@ TEST_F(HorseCareTest, AShoeIsChangedInFiveStepsThatNoWrongMoveAdvances) {
     for (const Ref<SceneObject>& nail : hoof.NailsAll) {
         EXPECT_TRUE(nail->IsActive());
         EXPECT_LT(glm::distance(nail->Position(), hoof.Object().Position()), 0.1f);
+    }
+    // Every hoof wears the worn model again, whatever the stat says.
+    for (const HorseLeg leg : {HorseLeg::FrontLeft, HorseLeg::FrontRight, HorseLeg::BackLeft, HorseLeg::BackRight}) {
+        const std::vector<SceneObject*>& models = Horse().HorseLegs->GetHoof(leg)._horseShoeSkinParent->Children();
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models.front()->name, HorsesManager::Instance().BrokenHorseShoe.model);
     }
 
     LeaveStall(robot, Horse());
