@@ -22,6 +22,7 @@
 #include "game/store/pickup_products_from_shelf_addon.h"
 #include "game/store/shelf.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace tallowin {
 namespace {
@@ -29,10 +30,10 @@ namespace {
 // Out of a box that is held lower than this, a unit hops higher, by a share of the difference.
 constexpr float kEasyUnpackHeight = 1.2f;
 constexpr float kLowBoxJumpShare = 0.5f;
-constexpr std::string_view kRefusalColourPrefix = "<color=white>";
 
+// Worded like the tutorial's own refusals.
 std::string Refusal(const std::string& text) {
-    return std::string(kRefusalColourPrefix) + text;
+    return std::string(TutorialManager::WrongColorPrefix) + text;
 }
 
 std::string NameOfFurnitureFor(StorageType type) {
