@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
@@ -142,6 +143,8 @@ void Cardbox::PlaceItem(Shelf& shelf) {
                      /*immediate=*/false, /*enableCollider=*/true);
     if (auto* follower = item.Object().Find<FixedReferencedPosition>()) follower->DestroyComponent();
     GameManager::OnPlaceProductOnCupboard.Raise(shelf.Cupboard(), item);
+    // The aim has not moved, so nothing else would take the place button away.
+    if (!HasProducts() && grabbed) GameManager::Instance().mainUIManager->UpdateAvailableActions(this);
 }
 
 // The units are all alike, so the first changes places with the one on top and leaves from there. None is left hanging
