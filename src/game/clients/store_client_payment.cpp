@@ -6,6 +6,7 @@
 #include "game/clients/store_client.h"
 #include "game/core/environment.h"
 #include "game/save/data_saver.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -32,8 +33,10 @@ void StoreClient::StartPayment() {
     if (std::exchange(StartedPayment, true)) return;
     CheckoutType = GetCheckoutType(DataSaver::Instance().GetCheckouts());
     Environment& environment = Environment::Instance();
-    HoldOut(CheckoutType == CheckoutType::Card ? environment.CreateCard() : environment.CreateCash(),
-            /*isMobilePayment=*/false);
+    const bool byCard = CheckoutType == CheckoutType::Card;
+    HoldOut(byCard ? environment.CreateCard() : environment.CreateCash(), /*isMobilePayment=*/false);
+    TutorialManager::Instance().ShowInitialInteractionHint(
+        byCard ? InitialIteractionHint::TapCard : InitialIteractionHint::TapMoney, /*left=*/false);
 }
 
 void StoreClient::StartMobilePayment(bool /*canInteract*/, std::function<void()> onDone) {

@@ -12,8 +12,11 @@
 #include "game/clients/talkable_client.h"
 #include "game/clients/waiting_client.h"
 #include "game/core/environment.h"
+#include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
 #include "game/core/helpers/info_3d_object.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/hud/message_screen.h"
 #include "game/save/data_saver.h"
 #include "game/store/cupboard.h"
 #include "game/store/shelves_list.h"
@@ -41,6 +44,11 @@ protected:
     static ClientManager& Clients() { return ClientManager::Instance(); }
     static Store& TheStore() { return *Environment::Instance().store; }
     static Checkout& Counter() { return *TheStore().GetCheckouts().front(); }
+
+    static bool HintSays(std::string_view key) {
+        const MessageScreen& line = *GameManager::Instance().mainUIManager->BottomMessageScreen;
+        return line.InteractionHint->IsActive() && line.ActionName->GetText() == GameManager::GetLocalizedHint(key);
+    }
 
     StoreClient& OnlyShopper(float priceFactor = 1) {
         RestartInOpenShop(robot, priceFactor);
@@ -112,6 +120,7 @@ TEST_F(ShopperTest, PaysThePriceAtWhichTheGoodsWereTakenThenWalksOff) {
     const Ref<PaymentObject> cash = shopper->OfferedPayment();
     ASSERT_TRUE(cash);
     EXPECT_EQ(cash->PaymentType, CheckoutType::Cash);
+    EXPECT_TRUE(HintSays("HINT_TAP_MONEY"));
     shopper->StartPayment();
     EXPECT_EQ(shopper->OfferedPayment(), cash.Get());
 
@@ -127,6 +136,7 @@ TEST_F(ShopperTest, PaysThePriceAtWhichTheGoodsWereTakenThenWalksOff) {
     StoreClient& second = WaitForShopperAtCounter(robot);
     ScanAll();
     EXPECT_EQ(second.OfferedPayment()->PaymentType, CheckoutType::Card);
+    EXPECT_TRUE(HintSays("HINT_TAP_CARD"));
 }
 
 TEST_F(ShopperTest, ADayBringsItsShoppersUnseenAndEndsOnlyWhenTheLastIsServed) {

@@ -1,6 +1,7 @@
 #include "game/computer/shop_screen.h"
 
 #include "engine/ui/ui.h"
+#include "game/catalogue/stable_upgrade_data.h"
 #include "game/computer/cart_controll.h"
 #include "game/computer/orders_manager.h"
 #include "game/computer/product_entry.h"
@@ -8,7 +9,11 @@
 #include "game/computer/store_view.h"
 #include "game/core/game_manager.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/stable/care/horse_minigames_manager.h"
+#include "game/stable/horses_manager.h"
+#include "game/stable/screens/upgrade_stable_entry.h"
 #include "game/store/store.h"
+#include "playtest/horse_care.h"
 #include "playtest/shopping.h"
 #include "support/goods_test.h"
 
@@ -102,6 +107,30 @@ TEST_F(ShopScreenTest, SectionsAreBoughtInOrderAndOnceAndMoveTheWall) {
     EXPECT_EQ(Saver().GetDollars(), 1250);
     session.Wait(3);
     EXPECT_NEAR(Environment::Instance().store->MovableWall->Position().z, wallBefore + 4, 0.01f);
+}
+
+// The player cannot get out of the stall to the computer while a horse is being cleaned, so the entry is pressed here
+// as its button would.
+TEST_F(ShopScreenTest, AStableUpgradeRefusedDuringCareCostsNothingAndIsBoughtOnceLater) {
+    StartWithHorses(robot, {{0, 0, 90, 10, 90}}, 0);
+    const StableUpgradeData& next = *Environment::Instance().store->AllStableUpgrades[1];
+    ReachLevel(next.requiredStoreLevel);
+    const float dollars = Saver().GetDollars();
+    ASSERT_GE(dollars, 2 * next.price);
+    UpgradeStableEntry& entry = *Shop().Object().FindAllInChildren<UpgradeStableEntry>()[1];
+
+    TakeTool(robot, HorseToolTypes::Sponge);
+    EnterStall(robot, *HorsesManager::Instance().FindHorse(0));
+    StartCare(robot, *HorsesManager::Instance().FindHorse(0));
+    entry.Buy();
+    EXPECT_EQ(Saver().GetDollars(), dollars);
+    EXPECT_EQ(Saver().GetHorseStableLevel(), 0);
+
+    HorseMinigamesManager::Instance().FinishRunningMinigame();
+    entry.Buy();
+    entry.Buy();
+    EXPECT_EQ(Saver().GetHorseStableLevel(), 1);
+    EXPECT_FLOAT_EQ(Saver().GetDollars(), dollars - next.price);
 }
 
 TEST_F(ShopScreenTest, ItsPicturesShareTheLettersTexture) {

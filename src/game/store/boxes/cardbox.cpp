@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
@@ -22,6 +23,7 @@
 #include "game/store/pickup_products_from_shelf_addon.h"
 #include "game/store/shelf.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace tallowin {
 namespace {
@@ -29,10 +31,10 @@ namespace {
 // Out of a box that is held lower than this, a unit hops higher, by a share of the difference.
 constexpr float kEasyUnpackHeight = 1.2f;
 constexpr float kLowBoxJumpShare = 0.5f;
-constexpr std::string_view kRefusalColourPrefix = "<color=white>";
 
+// Worded like the tutorial's own refusals.
 std::string Refusal(const std::string& text) {
-    return std::string(kRefusalColourPrefix) + text;
+    return std::string(TutorialManager::WrongColorPrefix) + text;
 }
 
 std::string NameOfFurnitureFor(StorageType type) {
@@ -141,6 +143,8 @@ void Cardbox::PlaceItem(Shelf& shelf) {
                      /*immediate=*/false, /*enableCollider=*/true);
     if (auto* follower = item.Object().Find<FixedReferencedPosition>()) follower->DestroyComponent();
     GameManager::OnPlaceProductOnCupboard.Raise(shelf.Cupboard(), item);
+    // The aim has not moved, so nothing else would take the place button away.
+    if (!HasProducts() && grabbed) GameManager::Instance().mainUIManager->UpdateAvailableActions(this);
 }
 
 // The units are all alike, so the first changes places with the one on top and leaves from there. None is left hanging

@@ -70,6 +70,7 @@ TEST_F(CardboxTest, ABoxIsCarriedInOpenedUnpackedAndBinned) {
     PlaceUnits(robot, 12);
     session.Wait(1);
     EXPECT_THAT(Offered(box), ElementsAre(ActionType::CLOSE, ActionType::THROW));
+    EXPECT_FALSE(IsActionOffered(ActionType::PLACE)) << "the buttons still offer what the box no longer has";
     EXPECT_FALSE(box.CanBeTrashed());
     ASSERT_EQ(shelf.Products().size(), 12u);
     for (const Ref<ShopProduct>& item : shelf.Products()) {
