@@ -29,6 +29,7 @@ int Playtest(int argc, char** argv) {
         {"vehicle", PlayVehicle},
         {"staff", PlayStaff},
         {"stable", PlayStable},
+        {"shop-day", PlayShopDay},
     };
 
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");

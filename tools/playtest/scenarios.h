@@ -20,6 +20,9 @@ void PlayVehicle(Session& session, Json& report);
 void PlayStaff(Session& session, Json& report);
 // A horse is cared for, hired out and comes back; another is bought and sold; the stable grows.
 void PlayStable(Session& session, Json& report);
+// A new game's first day: order, stock, price, open, serve by cash and by card, and end the day; the books must
+// balance.
+void PlayShopDay(Session& session, Json& report);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
 

@@ -90,7 +90,7 @@ void ConfirmPayment(Robot& robot, CheckoutType type) {
     robot.GetSession().Wait(2 * AnimatedButton::kClickDelay);
 }
 
-float ServeShopper(Robot& robot) {
+Sale ServeShopper(Robot& robot) {
     ScanAll(robot);
     const Checkout& checkout = TheCheckout();
     const Ref<StoreClient> client = checkout.CurrentClient;
@@ -104,7 +104,7 @@ float ServeShopper(Robot& robot) {
     }
     ConfirmPayment(robot, type);
     robot.GetSession().WaitUntil("the sale to be booked", [&] { return checkout.CurrentClient != client; });
-    return due;
+    return {due, type};
 }
 
 }  // namespace tallowin

@@ -16,8 +16,13 @@ Checkout& TheCheckout();
 void TakeCheckout(Robot& robot);
 void LeaveCheckout(Robot& robot);
 
-// A whole sale, from waiting for the next shopper to the right change or amount. Returns what was due.
-float ServeShopper(Robot& robot);
+struct Sale {
+    float due = 0;
+    CheckoutType paidBy = CheckoutType::Cash;
+};
+
+// A whole sale, from waiting for the next shopper to the right change or amount.
+Sale ServeShopper(Robot& robot);
 
 // Its steps.
 void ScanProduct(Robot& robot);

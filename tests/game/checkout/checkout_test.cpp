@@ -1,5 +1,7 @@
 #include "game/checkout/checkout.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/text/world_label.h"
 #include "game/checkout/change_labels.h"
 #include "game/checkout/give_change_screen.h"
@@ -7,6 +9,7 @@
 #include "game/checkout/terminal_screen.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_time_manager.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/message_screen.h"
 #include "game/interaction/interaction_system.h"
@@ -15,6 +18,7 @@
 #include "game/save/data_saver.h"
 #include "game/store/shop_product.h"
 #include "playtest/interaction_skills.h"
+#include "playtest/scenarios.h"
 #include "playtest/serving.h"
 #include "playtest/shoppers.h"
 #include "support/game_test.h"
@@ -158,7 +162,7 @@ TEST_F(CheckoutTest, GoodsWaitUntappableWhileThePlayerIsAway) {
     for (const auto& product : TheCheckout().CheckoutedProducts) EXPECT_FALSE(product->CanInteract);
 
     TakeCheckout(robot);
-    EXPECT_GT(ServeShopper(robot), 0);
+    EXPECT_GT(ServeShopper(robot).due, 0);
 }
 
 TEST_F(CheckoutTest, AWorkerWhoTakesOverMidPaymentFreesThePlayerAndFinishesTheSale) {
@@ -174,6 +178,15 @@ TEST_F(CheckoutTest, AWorkerWhoTakesOverMidPaymentFreesThePlayerAndFinishesTheSa
 
     checkout.AutoProceedWithPayment();
     EXPECT_NEAR(Takings(), due, 0.005);
+}
+
+// The scenario itself checks that the dollars at nightfall are the start, less the order, plus what was paid.
+TEST_F(NewGameTest, AFirstDayIsPaidForByCashAndByCardAndItsBooksBalance) {
+    Json report;
+    PlayShopDay(session, report);
+    EXPECT_GE(report["served_cash"].get<int>() + report["served_card"].get<int>(), 5);
+    EXPECT_GT(report["takings"].get<double>(), 0);
+    EXPECT_EQ(GameTimeManager::Instance().CurrentDayNumber, 1);
 }
 
 }  // namespace
