@@ -82,7 +82,7 @@ TEST_F(AdvertisingTest, TheShopsVideosPayOnceWhenWatchedAlsoForAChildAndNothingG
     EXPECT_EQ(proxy.Connections(), 0);
 
     // Once a server is named, the proxy hears of it.
-    WriteFileAtomically(session.DataFolder() / "settings.json", R"({"content_server": "http://tallowin.invalid"})");
+    WriteFileAtomically(session.DataFolder() / "settings.json", R"({"content_server": "http://127.0.0.1:1"})");
     session.Restart();
     StepInRealTime([this] { session.Step(); }, [&proxy] { return proxy.Connections() > 0; });
 }
