@@ -2,6 +2,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/view.h"
+#include "platform/file_operations.h"
 #include "plumix/ads/ads_network_applovin_max_sdk.h"
 #include "plumix/ads/ads_network_engine_ads.h"
 #include "plumix/ads/plumix_ads_manager.h"
@@ -198,6 +199,36 @@ TEST_F(PlumixTest, AnOfferEndsWithItsShowsAClickOrItsDate) {
     config.erase("content");
     ASSERT_TRUE(Start());
     EXPECT_EQ(DecodeContentAssets(*ReadFile(CacheFile()))->size(), 0u);
+}
+
+TEST_F(PlumixTest, ManyOffersCostAStartNoMoreFileWritesThanOne) {
+    // Each file is written whole, and put in place by one rename.
+    struct CountedFileOperations final : FileOperations {
+        int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+            ++writes;
+            return FileOperations::Rename(from, to);
+        }
+        int writes = 0;
+        ScopedFileOperations installed{*this};
+    } files;
+
+    int named = 0;
+    const auto writesToStartWith = [&](int offers) {
+        config["content"] = Json::array();
+        for (int offer = 0; offer < offers; ++offer) {
+            config["content"].push_back({{"name", fmt::format("crosspromo_{}", named++)},
+                                         {"type", "video"},
+                                         {"limit", "3"},
+                                         {"metats", "1"},
+                                         {"filets", "1"}});
+        }
+        const int before = files.writes;
+        EXPECT_TRUE(Start() && Plumix::CrossPromoInitialized());
+        return files.writes - before;
+    };
+    ASSERT_TRUE(Start());
+    const int forOne = writesToStartWith(1);
+    EXPECT_EQ(writesToStartWith(300), forOne);
 }
 
 TEST_F(PlumixTest, ADamagedOrUnwritableCacheIsFetchedAgain) {

@@ -1,7 +1,13 @@
 #include "loopback_server.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <utility>
 
@@ -14,6 +20,9 @@ constexpr const char* kMediaType = "application/octet-stream";
 constexpr std::chrono::seconds kLongestStall{30};
 constexpr std::size_t kLongestEndlessBody = 256 << 20;
 constexpr std::size_t kChunkSize = 64 << 10;
+// How soon the listener notices that it is to stop.
+constexpr int kListenerPollMs = 20;
+constexpr int kListenerBacklog = 16;
 
 bool SendAnotherChunk(std::size_t sent, httplib::DataSink& sink) {
     const std::string chunk(kChunkSize, ' ');
@@ -101,6 +110,57 @@ void LoopbackServer::Serve(const std::string& path, std::string body, ServerFaul
 std::vector<std::string> LoopbackServer::TakeRequests() {
     const std::lock_guard lock(state->mutex);
     return std::exchange(state->requests, {});
+}
+
+struct LoopbackListener::State {
+    void Listen() {
+        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+        while (!closing) {
+            if (poll(&waiting, 1, kListenerPollMs) <= 0) continue;
+            const int caller = accept(socket, nullptr, nullptr);
+            if (caller < 0) continue;
+            // Counted before the caller can see the hang-up.
+            ++connections;
+            close(caller);
+        }
+    }
+
+    int socket = -1;
+    int port = 0;
+    std::atomic<bool> closing = false;
+    std::atomic<int> connections = 0;
+    std::thread listener;
+};
+
+LoopbackListener::LoopbackListener() : state(std::make_unique<State>()) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+
+    state->socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (state->socket < 0 || bind(state->socket, generic, length) != 0 ||
+        listen(state->socket, kListenerBacklog) != 0 || getsockname(state->socket, generic, &length) != 0) {
+        if (state->socket >= 0) close(state->socket);
+        throw std::runtime_error("no loopback port is free");
+    }
+    state->port = ntohs(address.sin_port);
+    state->listener = std::thread([this] { state->Listen(); });
+}
+
+LoopbackListener::~LoopbackListener() {
+    state->closing = true;
+    state->listener.join();
+    close(state->socket);
+}
+
+std::string LoopbackListener::Address() const {
+    return std::string("http://") + kHost + ":" + std::to_string(state->port);
+}
+
+int LoopbackListener::Connections() const {
+    return state->connections;
 }
 
 }  // namespace tallowin

@@ -21,16 +21,23 @@ bool StampHolds(std::int64_t stored, std::int64_t current) {
     return stored != 0 && stored >= current;
 }
 
+// Whether the counter was started for this version of the asset, or one after it.
+bool CounterHolds(const ContentAsset& asset) {
+    return StampHolds(StoredStamp(kFileStampPrefix + asset.Id), asset.FileTimestamp) &&
+           StampHolds(StoredStamp(kMetaStampPrefix + asset.Id), asset.MetaTimestamp);
+}
+
 }  // namespace
 
 CrossPromoData::CrossPromoData(ContentAsset asset) : VideoAsset(std::move(asset)) {
-    if (StampHolds(FileTimestamp(), VideoAsset.FileTimestamp) &&
-        StampHolds(MetaTimestamp(), VideoAsset.MetaTimestamp)) {
-        return;
-    }
+    if (CounterHolds(VideoAsset)) return;
     SetShowCounter(VideoAsset.ShowLimit);
     Preferences::Get().SetString(kFileStampPrefix + PrefId(), fmt::to_string(VideoAsset.FileTimestamp));
     Preferences::Get().SetString(kMetaStampPrefix + PrefId(), fmt::to_string(VideoAsset.MetaTimestamp));
+}
+
+int CrossPromoData::ShowCounterFor(const ContentAsset& asset) {
+    return CounterHolds(asset) ? Preferences::Get().GetInt(kShowCounterPrefix + asset.Id) : asset.ShowLimit;
 }
 
 int CrossPromoData::ShowCounter() const {

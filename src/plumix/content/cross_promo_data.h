@@ -15,6 +15,9 @@ class CrossPromoData {
 public:
     explicit CrossPromoData(ContentAsset asset);
 
+    // What the counter of a new one for this asset would read, without writing anything down.
+    static int ShowCounterFor(const ContentAsset& asset);
+
     ContentAsset VideoAsset;
     std::shared_ptr<Texture> StaticFrame;
 

@@ -12,8 +12,10 @@ namespace {
 constexpr std::string_view kPromoPrefix = "crosspromo_";
 constexpr const char* kStaticFramePrefix = "crosspromostatic_";
 
+// Only the offer that is chosen has its counter written down: the preferences are written whole at every change, and
+// a long list of offers would hold the game up for seconds.
 bool IsOnOffer(const ContentAsset& video) {
-    return CrossPromoData(video).ShowCounter() > 0 && (video.ValidTo == 0 || video.ValidTo > TimeUtils::NowSeconds());
+    return CrossPromoData::ShowCounterFor(video) > 0 && (video.ValidTo == 0 || video.ValidTo > TimeUtils::NowSeconds());
 }
 
 }  // namespace

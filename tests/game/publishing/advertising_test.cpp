@@ -52,7 +52,16 @@ TEST_F(AdvertisingTest, AWatchedVideoBringsOneDeliveryAndTheGameStandsStillMeanw
     EXPECT_EQ(Time::Scale(), 2);
 }
 
-TEST_F(AdvertisingTest, TheShopsVideosPayOnceWhenWatchedAlsoForAChild) {
+TEST_F(AdvertisingTest, TheShopsVideosPayOnceWhenWatchedAlsoForAChildAndNothingGoesOut) {
+    // Whatever the game asked of whichever host would come here instead.
+    const LoopbackListener proxy;
+    const std::string proxyAddress = proxy.Address();
+    const ScopedVariable proxies[] = {{"all_proxy", proxyAddress.c_str()},
+                                      {"http_proxy", proxyAddress.c_str()},
+                                      {"https_proxy", proxyAddress.c_str()},
+                                      {"no_proxy", ""},
+                                      {"NO_PROXY", ""}};
+
     const auto means = [] { return std::pair(DataSaver::Instance().GetDollars(), DataSaver::Instance().GetPremium()); };
     for (const int age : {18, 10}) {
         session.StartScratchGame();
@@ -70,6 +79,12 @@ TEST_F(AdvertisingTest, TheShopsVideosPayOnceWhenWatchedAlsoForAChild) {
         KillAndRestart();
         EXPECT_EQ(means(), std::pair(dollars + 25, premium + 10));
     }
+    EXPECT_EQ(proxy.Connections(), 0);
+
+    // Once a server is named, the proxy hears of it.
+    WriteFileAtomically(session.DataFolder() / "settings.json", R"({"content_server": "http://127.0.0.1:1"})");
+    session.Restart();
+    StepInRealTime([this] { session.Step(); }, [&proxy] { return proxy.Connections() > 0; });
 }
 
 TEST_F(AdvertisingTest, NoAnswerOfTheServerSpoilsTheGameOrTheBackup) {
