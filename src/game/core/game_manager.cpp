@@ -125,10 +125,10 @@ void GameManager::InitData() {
     shop.InitLicesnes(products.LicensedProducts);
     shop.InitServices(StoreServicesManager::Instance().Services);
 
-    ClientManager::Instance().Init();
     Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), [this] {
         mainUIManager->ShopScreen->InitHorsesEntries(HorsesManager::Instance().GetHorses());
     });
+    ClientManager::Instance().Init();
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
     FurnitureManager::Instance().SpawnFurnitureObjects();
     Environment::Instance().LoadCardboxes();
