@@ -164,6 +164,23 @@ TEST_F(DataSaverTest, DamagedValuesAreSkippedOrClampedAndTheRestLoads) {
     EXPECT_TRUE(saver.LoadActiveJobs().empty());
 }
 
+TEST_F(DataSaverTest, NoListBringsBackMoreThanTheWorldCanHold) {
+    constexpr int kMost = save_limits::kMostPieces;
+    DataSaver& saver = Start();
+    saver.LoadCardboxes();
+    saver.SaveCardboxes(std::vector<CardboxDatabox>(kMost + 1), false);
+    // With the one that a new game starts with, one too many.
+    for (int cupboard = 0; cupboard < kMost; ++cupboard) saver.SaveShelf(NewCupboard(1), false);
+    saver.SaveData();
+
+    DataSaver& next = Start();
+    EXPECT_EQ(next.LoadCardboxes().size(), kMost);
+    EXPECT_EQ(next.LoadShelves().size(), kMost);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("loading the first")).Times(2));
+    // The cupboard left out keeps its place.
+    EXPECT_EQ(next.SaveShelf(NewCupboard(1), false), kMost + 1);
+}
+
 TEST(StoredText, AnExitTimeIsTicksSinceYearOneWithTheTopBitSet) {
     // 621355968000000000 ticks lie before 1970.
     EXPECT_EQ(DateToText(WallTime{}), "-8602016068854775808");
