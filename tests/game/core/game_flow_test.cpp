@@ -189,6 +189,15 @@ TEST_F(GameTest, ClosingTheWindowSavesAsLosingFocusDoes) {
     WaitForBringUp(session);
     EXPECT_EQ(Saved().GetDayTime(), closedAt);
 
+    // So soon after the start, nothing can have changed that is worth a save.
+    session.Wait(1);
+    session.Send(FocusEvent{false});
+    session.Step();
+    GameManager::Instance().blockSavingOnLostFocus = true;
+    session.Restart();
+    WaitForBringUp(session);
+    EXPECT_EQ(Saved().GetDayTime(), closedAt);
+
     session.Wait(6);
     const float leftAt = DayClock().CurrentTime;
     session.Send(FocusEvent{false});
