@@ -40,6 +40,21 @@ TEST_F(DataSaverTest, ValuesStopAtTheirBoundsAndAreSavedAtOnceOrWithTheNextSave)
     EXPECT_EQ(next.GetDayNumber(), 0);
 }
 
+TEST_F(DataSaverTest, NothingIsWrittenBeforeTheDataHasLoaded) {
+    Start().IncreaseDollars(5);
+    const std::string written = ReadFile(File("save_1")).value();
+
+    Restart();
+    DataSaver& early = Scene::Spawn([]() -> DataSaver& { return BuildDataSaver(NewObject()); });
+    early.IncreaseDollars(1000);
+    early.SaveCardboxes({}, true);
+    early.SaveData();
+    Step(2);
+    EXPECT_EQ(ReadFile(File("save_1")), written);
+    EXPECT_FALSE(std::filesystem::exists(File("save_2")));
+    EXPECT_EQ(Start().GetDollars(), kStartingDollars + 5);
+}
+
 TEST_F(DataSaverTest, ListsComeBackAsTheyWereLastWritten) {
     DataSaver& saver = Start();
     saver.SaveShelf(NewCupboard(5), false);
