@@ -32,6 +32,7 @@
 #include "game/store/furniture_manager.h"
 #include "game/store/screens/priced_item.h"
 #include "game/store/store.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -124,10 +125,10 @@ void GameManager::InitData() {
     shop.InitLicesnes(products.LicensedProducts);
     shop.InitServices(StoreServicesManager::Instance().Services);
 
-    ClientManager::Instance().Init();
     Environment::Instance().SpawnStable(DataSaver::Instance().GetHorseStableLevel(), [this] {
         mainUIManager->ShopScreen->InitHorsesEntries(HorsesManager::Instance().GetHorses());
     });
+    ClientManager::Instance().Init();
     Environment::Instance().store->UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/false);
     FurnitureManager::Instance().SpawnFurnitureObjects();
     Environment::Instance().LoadCardboxes();
@@ -206,7 +207,9 @@ void GameManager::HandleGameStarted(bool showTutorial) {
     CheckShowMoreProductsInfo(/*openShopInfo=*/true);
 }
 
-void GameManager::ShowTutorial() {}
+void GameManager::ShowTutorial() {
+    TutorialManager::Instance().ShowTutorial();
+}
 
 void GameManager::ShowInGame() {
     InteractionSystem::Instance().LockInput(false);
@@ -223,7 +226,10 @@ void GameManager::OpenComputer() {
 void GameManager::ShowPriceChangeLabel(PricedItem item) {
     InteractionSystem::Instance().LockInput(true);
     mainUIManager->ShowPriceChange(std::move(item));
-    HideMessage();
+    if (!TutorialManager::Instance().ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider,
+                                                                /*left=*/false)) {
+        HideMessage();
+    }
 }
 
 void GameManager::OnDayStateChanged(DayStateType type) {

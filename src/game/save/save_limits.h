@@ -8,7 +8,8 @@ namespace tallowin::save_limits {
 
 // The sum of two still fits an int.
 inline constexpr int kLargestCount = 1'000'000'000;
-// The most that the scene is ever asked to hold of one thing: units on a shelf or in a box, boxes in an order.
+// The most that the scene is ever asked to hold of one thing: units on a shelf or in a box, boxes in an order, items
+// of a saved list.
 inline constexpr int kMostPieces = 1000;
 
 inline constexpr Essential kId{0, kLargestCount};

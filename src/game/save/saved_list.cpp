@@ -34,11 +34,21 @@ std::vector<int> SavedList::CountedNumbers(RecordDatabase& data) const {
     const std::shared_ptr<int> count = counter.Find(data);
     if (!count || *count < 0) {
         Log::Warning("the save has no readable {}; loading the {} items it holds", counter.name, numbers.size());
-        return numbers;
+        return WithinReason(std::move(numbers));
     }
     const bool agrees = std::ssize(numbers) == *count;
     if (!agrees) Log::Warning("{} is {}, but the save holds {} items", counter.name, *count, numbers.size());
     std::erase_if(numbers, [&](int number) { return number >= *count; });
+    return WithinReason(std::move(numbers));
+}
+
+// Each item becomes something in the world, and bringing back many thousands would take the start for ever.
+std::vector<int> SavedList::WithinReason(std::vector<int> numbers) const {
+    if (std::ssize(numbers) > save_limits::kMostPieces) {
+        Log::Warning("the save holds {} items {}; loading the first {}", numbers.size(), items.prefix,
+                     save_limits::kMostPieces);
+        numbers.resize(save_limits::kMostPieces);
+    }
     return numbers;
 }
 

@@ -25,9 +25,12 @@ struct SavedList {
     // Whether a save without the counter has no such list, rather than a damaged one.
     bool counterIsOptional = false;
 
-    // The numbers to load, in rising order. Going by what is there, no counter can make it loop for long; where the
-    // counter cannot be read, every item counts.
+    // The numbers to load, in rising order and no more than save_limits::kMostPieces. Going by what is there, no
+    // counter can make it loop for long; where the counter cannot be read, every item counts.
     std::vector<int> CountedNumbers(RecordDatabase& data) const;
+
+private:
+    std::vector<int> WithinReason(std::vector<int> numbers) const;
 };
 
 namespace saved {

@@ -13,6 +13,9 @@
 #include "game/hud/store_level_view.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
+#include "game/store/screens/priced_item.h"
+#include "game/tutorial/player_objective.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/files.h"
 #include "playtest/passing_time.h"
 #include "playtest/scenarios.h"
@@ -84,6 +87,60 @@ TEST_F(NewGameTest, ThePlayerStandsStillUntilTheWelcomeIsConfirmed) {
     EXPECT_GT(WalkWithKey(session), 1);
 }
 
+// A lesson of the tutorial that says when it begins.
+void AddLesson(bool& begun) {
+    begun = false;
+    PlayerObjective& lesson =
+        Scene::Spawn([]() -> PlayerObjective& { return Scene::Get().Add("lesson").Add<PlayerObjective>(); });
+    lesson.description = "HINT_SET_PRICE";
+    lesson.OnStepActivate.Subscribe(lesson, [&begun] { begun = true; });
+    TutorialManager::Instance().PlayerObjectives.push_back(lesson);
+}
+
+TEST_F(NewGameTest, TheTutorialWaitsForTheControlsLessonOnAFirstRunAndHalfASecondLater) {
+    bool begun = false;
+    AddLesson(begun);
+    DeclareAge(robot, 18);
+    robot.Press("consent_accept_all");
+    robot.Press("welcome_confirm");
+    session.Wait(1);
+    EXPECT_FALSE(begun);
+    PractiseLooking(robot);
+    PractiseWalking(robot);
+    EXPECT_TRUE(begun);
+
+    session.Restart();
+    AddLesson(begun);
+    session.WaitUntil("play to start", [] { return Saved().GetGameRuns() == 2; });
+    session.Wait(0.4);
+    EXPECT_FALSE(begun);
+    session.Wait(0.2);
+    EXPECT_TRUE(begun);
+}
+
+TEST_F(GameTest, ThePriceScreenTeachesTheSliderUntilThePlayerHasServedEnough) {
+    PricedItem item;
+    item.marketPrice = 2;
+    item.maxValue = 3;
+    item.getPrice = [] { return 1.0f; };
+    item.setPrice = [](float /*price*/) {};
+    const MessageScreen& line = *Screens().BottomMessageScreen;
+    const auto shownLine = [&] { return line.InteractionHint->IsActive() ? line.ActionName->GetText() : ""; };
+
+    GameManager::Instance().ShowPriceChangeLabel(item);
+    session.Wait(1);
+    EXPECT_EQ(shownLine(), GameManager::GetLocalizedHint("HINT_SET_PRICE"));
+    robot.Press("price_close");
+
+    for (int checkout = 0; checkout < TutorialManager::Instance().checkoutsForHints; ++checkout) {
+        Saved().IncreaseCheckouts();
+    }
+    GameManager::Instance().ShowInfoMessage("An older line", "", /*left=*/false);
+    GameManager::Instance().ShowPriceChangeLabel(item);
+    session.Wait(1);
+    EXPECT_EQ(shownLine(), "");
+}
+
 TEST_F(GameTest, ADayRunsIntoNightAndIsEndedFromTheHud) {
     std::vector<std::string> heard;
     const Lifetime listener;
@@ -128,6 +185,15 @@ TEST_F(GameTest, ADayRunsIntoNightAndIsEndedFromTheHud) {
 TEST_F(GameTest, ClosingTheWindowSavesAsLosingFocusDoes) {
     session.Wait(6);
     const float closedAt = DayClock().CurrentTime;
+    session.Restart();
+    WaitForBringUp(session);
+    EXPECT_EQ(Saved().GetDayTime(), closedAt);
+
+    // So soon after the start, nothing can have changed that is worth a save.
+    session.Wait(1);
+    session.Send(FocusEvent{false});
+    session.Step();
+    GameManager::Instance().blockSavingOnLostFocus = true;
     session.Restart();
     WaitForBringUp(session);
     EXPECT_EQ(Saved().GetDayTime(), closedAt);

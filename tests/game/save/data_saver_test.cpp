@@ -40,6 +40,21 @@ TEST_F(DataSaverTest, ValuesStopAtTheirBoundsAndAreSavedAtOnceOrWithTheNextSave)
     EXPECT_EQ(next.GetDayNumber(), 0);
 }
 
+TEST_F(DataSaverTest, NothingIsWrittenBeforeTheDataHasLoaded) {
+    Start().IncreaseDollars(5);
+    const std::string written = ReadFile(File("save_1")).value();
+
+    Restart();
+    DataSaver& early = Scene::Spawn([]() -> DataSaver& { return BuildDataSaver(NewObject()); });
+    early.IncreaseDollars(1000);
+    early.SaveCardboxes({}, true);
+    early.SaveData();
+    Step(2);
+    EXPECT_EQ(ReadFile(File("save_1")), written);
+    EXPECT_FALSE(std::filesystem::exists(File("save_2")));
+    EXPECT_EQ(Start().GetDollars(), kStartingDollars + 5);
+}
+
 TEST_F(DataSaverTest, ListsComeBackAsTheyWereLastWritten) {
     DataSaver& saver = Start();
     saver.SaveShelf(NewCupboard(5), false);
@@ -162,6 +177,23 @@ TEST_F(DataSaverTest, DamagedValuesAreSkippedOrClampedAndTheRestLoads) {
     EXPECT_THAT(saver.LoadCardboxes(), ElementsAre(Field(&CardboxDatabox::ProductTypeId, 3)));
     EXPECT_THAT(saver.LoadHorses(), ElementsAre(Field(&HorseDatabox::HorseShoeStat, 0)));
     EXPECT_TRUE(saver.LoadActiveJobs().empty());
+}
+
+TEST_F(DataSaverTest, NoListBringsBackMoreThanTheWorldCanHold) {
+    constexpr int kMost = save_limits::kMostPieces;
+    DataSaver& saver = Start();
+    saver.LoadCardboxes();
+    saver.SaveCardboxes(std::vector<CardboxDatabox>(kMost + 1), false);
+    // With the one that a new game starts with, one too many.
+    for (int cupboard = 0; cupboard < kMost; ++cupboard) saver.SaveShelf(NewCupboard(1), false);
+    saver.SaveData();
+
+    DataSaver& next = Start();
+    EXPECT_EQ(next.LoadCardboxes().size(), kMost);
+    EXPECT_EQ(next.LoadShelves().size(), kMost);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("loading the first")).Times(2));
+    // The cupboard left out keeps its place.
+    EXPECT_EQ(next.SaveShelf(NewCupboard(1), false), kMost + 1);
 }
 
 TEST(StoredText, AnExitTimeIsTicksSinceYearOneWithTheTopBitSet) {
