@@ -139,6 +139,9 @@ TEST_F(StoreTest, ACupboardIsMovedWithItsGoodsButNeverIntoTheWay) {
         CarryFurnitureTo(robot, place.point, place.facing);
         EXPECT_FALSE(Carried().CanPlace()) << place.where;
     }
+    // Even a button that was on the screen a step too long does not set it down there.
+    InteractionSystem::Instance().PerformAction(ActionType::PLACE);
+    EXPECT_EQ(FurnitureManager::Instance().GetSpawnedFurniture(), &FirstCupboard());
 
     const Vec3 target{-3.5f, 0, 7};
     CarryFurnitureTo(robot, target);
