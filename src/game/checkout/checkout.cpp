@@ -13,6 +13,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -25,6 +26,10 @@ constexpr float kAmountPunch = 0.15f;
 constexpr float kAmountPunchTime = 0.25f;
 
 }  // namespace
+
+void Checkout::ShowFirstCheckoutsHint(InitialIteractionHint hint, bool left) {
+    if (TutorialManager* tutorial = TutorialManager::TryInstance()) tutorial->ShowInitialInteractionHint(hint, left);
+}
 
 SceneObject* Checkout::GetNextQueuePosition() const {
     return clientsQueue.size() < queuePositions.size() ? queuePositions[clientsQueue.size()].Get() : nullptr;
@@ -67,6 +72,7 @@ void Checkout::InteractionCorrect(InteractionSystem& system) {
     PlayerManager::Instance().MovePlayerToFixedPosition(*PlayerPosition, /*lockControls=*/true);
     GameManager::Instance().mainUIManager->UpdateAvailableActions(this);
     system.SetCurrentCheckout(*this);
+    if (!CheckoutedProducts.empty()) ShowFirstCheckoutsHint(InitialIteractionHint::TapToScan, /*left=*/false);
     ShowPaymentScreen();
 }
 
@@ -121,7 +127,13 @@ void Checkout::AddProductToCheckout(ShopProduct& product) {
 
 Routine Checkout::ReadyOnceLanded(Ref<ShopProduct> product) {
     co_await Seconds(kBeltLandingTime);
-    if (product) product->SetReadyForCheckout(*this, playerInCheckout);
+    if (!product) co_return;
+    product->SetReadyForCheckout(*this, playerInCheckout);
+    // The first of a shopper's goods.
+    const bool isFirst = toBePaid.empty() && !CheckoutedProducts.empty() && CheckoutedProducts.front() == product;
+    if (playerInCheckout && isFirst) {
+        ShowFirstCheckoutsHint(InitialIteractionHint::TapToScan, /*left=*/false);
+    }
 }
 
 void Checkout::OnProductScanned(ShopProduct& product) {

@@ -21,6 +21,7 @@ class StoreClient;
 class TillView;
 class WorkerNPC;
 class WorldLabel;
+enum class InitialIteractionHint;
 
 class Checkout : public Interactable, public ILeavable {
 public:
@@ -107,6 +108,8 @@ public:
     std::vector<ActionData> GetAvailableActions(InteractionSystem& system) override;
 
 private:
+    // For a player's first few sales.
+    static void ShowFirstCheckoutsHint(InitialIteractionHint hint, bool left);
     void InteractionCorrect(InteractionSystem& system);
     void SetPlayerInCheckout(bool flag);
     void ClearPlayersActions() const;

@@ -14,6 +14,7 @@
 #include "game/player/player_object.h"
 #include "game/save/data_saver.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "playtest/interaction_skills.h"
 #include "playtest/serving.h"
 #include "playtest/shoppers.h"
@@ -149,6 +150,33 @@ TEST_F(CheckoutTest, APaymentStartsOnceAndIsBookedOnce) {
     Screens().TerminalScreen->ConfirmPayment();
     EXPECT_EQ(Sales(), 1);
     EXPECT_NEAR(Takings(), due, 0.005);
+}
+
+TEST_F(CheckoutTest, TheFirstSalesAreTalkedThroughUntilThePlayerKnowsHow) {
+    WaitForShopperAtCounter(robot);
+    session.Wait(1);
+    EXPECT_TRUE(Says("HINT_TAP_PRODUCT"));
+    LeaveCheckout(robot);
+    TakeCheckout(robot);
+    EXPECT_TRUE(Says("HINT_TAP_PRODUCT"));
+
+    ScanAll(robot);
+    ASSERT_EQ(TakePayment(robot), CheckoutType::Cash);
+    EXPECT_TRUE(Says("HINT_GIVE_CHANGE"));
+    CountOutChange(robot, TheCheckout().RequiredChange());
+    ConfirmPayment(robot, CheckoutType::Cash);
+    EXPECT_FALSE(Says("HINT_GIVE_CHANGE"));
+
+    ScanAll(robot);
+    ASSERT_EQ(TakePayment(robot), CheckoutType::Card);
+    EXPECT_TRUE(Says("HINT_ENTER_PAYMENT"));
+    TypeAmount(robot, fmt::format("{:.2f}", TheCheckout().AmountDue()));
+    ConfirmPayment(robot, CheckoutType::Card);
+
+    while (Sales() < TutorialManager::Instance().checkoutsForHints) DataSaver::Instance().IncreaseCheckouts();
+    WaitForShopperAtCounter(robot);
+    session.Wait(1);
+    EXPECT_FALSE(Says("HINT_TAP_PRODUCT"));
 }
 
 TEST_F(CheckoutTest, GoodsWaitUntappableWhileThePlayerIsAway) {
