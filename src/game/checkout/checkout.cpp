@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/text/world_label.h"
 #include "engine/tween/tween.h"
+#include "game/catalogue/product_data.h"
 #include "game/checkout/till_view.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
@@ -116,6 +117,7 @@ void Checkout::StartCheckout(StoreClient& client) {
 }
 
 void Checkout::AddProductToCheckout(ShopProduct& product) {
+    currentProductPos = RoomyBeltSpotFor(*product.productData);
     product.Object().SetActive(true);
     product.PlaceOnSpot(*productPositions[currentProductPos], ShopProduct::Location::OnCheckout, kBeltJumpHeight,
                         /*immediate=*/false, /*enableCollider=*/false);
@@ -123,6 +125,29 @@ void Checkout::AddProductToCheckout(ShopProduct& product) {
     StartRoutine(ReadyOnceLanded(product));
     if (currentProductPos + 1 < productPositions.size()) ++currentProductPos;
     SoundEngine::Instance().PlayGameEffect(GameplayEffect::PUT_ON_CHECKOUT);
+}
+
+// Big goods cover more than one spot: a product skips the spots where it would stand in goods that wait on the belt.
+// On a belt too full for it, it takes the next spot all the same.
+std::size_t Checkout::RoomyBeltSpotFor(const ProductData& kind) const {
+    const SceneObject& counter = Object();
+    const auto onBelt = [&counter](const SceneObject& spot) {
+        const Vec3 away = spot.Position() - counter.Position();
+        return Vec2(glm::dot(away, counter.Right()), glm::dot(away, counter.Forward()));
+    };
+    const auto isClear = [&](const SceneObject& spot) {
+        return std::ranges::none_of(CheckoutedProducts, [&](const Ref<ShopProduct>& other) {
+            const SceneObject* otherSpot = other ? other->Object().Parent() : nullptr;
+            if (!otherSpot) return false;
+            const Vec2 gap = glm::abs(onBelt(spot) - onBelt(*otherSpot));
+            const Vec3 reach = (kind.look.size + other->productData->look.size) / 2.0f;
+            return gap.x < reach.x && gap.y < reach.z;
+        });
+    };
+    for (std::size_t spot = currentProductPos; spot < productPositions.size(); ++spot) {
+        if (isClear(*productPositions[spot])) return spot;
+    }
+    return currentProductPos;
 }
 
 Routine Checkout::ReadyOnceLanded(Ref<ShopProduct> product) {

@@ -15,6 +15,7 @@
 namespace tallowin {
 
 class ChangeLabels;
+class ProductData;
 class Collider;
 class ShopProduct;
 class StoreClient;
@@ -113,6 +114,7 @@ private:
     void InteractionCorrect(InteractionSystem& system);
     void SetPlayerInCheckout(bool flag);
     void ClearPlayersActions() const;
+    std::size_t RoomyBeltSpotFor(const ProductData& kind) const;
     Routine ReadyOnceLanded(Ref<ShopProduct> product);
     void AnimateScan();
     int ScannedCount() const { return static_cast<int>(toBePaid.size()); }
