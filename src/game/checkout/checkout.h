@@ -15,8 +15,8 @@
 namespace tallowin {
 
 class ChangeLabels;
-class ProductData;
 class Collider;
+class ProductData;
 class ShopProduct;
 class StoreClient;
 class TillView;
