@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/text/world_label.h"
 #include "engine/tween/tween.h"
+#include "game/catalogue/product_data.h"
 #include "game/checkout/till_view.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
@@ -13,6 +14,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -25,6 +27,10 @@ constexpr float kAmountPunch = 0.15f;
 constexpr float kAmountPunchTime = 0.25f;
 
 }  // namespace
+
+void Checkout::ShowFirstCheckoutsHint(InitialIteractionHint hint, bool left) {
+    if (TutorialManager* tutorial = TutorialManager::TryInstance()) tutorial->ShowInitialInteractionHint(hint, left);
+}
 
 SceneObject* Checkout::GetNextQueuePosition() const {
     return clientsQueue.size() < queuePositions.size() ? queuePositions[clientsQueue.size()].Get() : nullptr;
@@ -67,6 +73,7 @@ void Checkout::InteractionCorrect(InteractionSystem& system) {
     PlayerManager::Instance().MovePlayerToFixedPosition(*PlayerPosition, /*lockControls=*/true);
     GameManager::Instance().mainUIManager->UpdateAvailableActions(this);
     system.SetCurrentCheckout(*this);
+    if (!CheckoutedProducts.empty()) ShowFirstCheckoutsHint(InitialIteractionHint::TapToScan, /*left=*/false);
     ShowPaymentScreen();
 }
 
@@ -110,6 +117,7 @@ void Checkout::StartCheckout(StoreClient& client) {
 }
 
 void Checkout::AddProductToCheckout(ShopProduct& product) {
+    currentProductPos = RoomyBeltSpotFor(*product.productData);
     product.Object().SetActive(true);
     product.PlaceOnSpot(*productPositions[currentProductPos], ShopProduct::Location::OnCheckout, kBeltJumpHeight,
                         /*immediate=*/false, /*enableCollider=*/false);
@@ -119,9 +127,38 @@ void Checkout::AddProductToCheckout(ShopProduct& product) {
     SoundEngine::Instance().PlayGameEffect(GameplayEffect::PUT_ON_CHECKOUT);
 }
 
+// Big goods cover more than one spot: a product skips the spots where it would stand in goods that wait on the belt.
+// On a belt too full for it, it takes the next spot all the same.
+std::size_t Checkout::RoomyBeltSpotFor(const ProductData& kind) const {
+    const SceneObject& counter = Object();
+    const auto onBelt = [&counter](const SceneObject& spot) {
+        const Vec3 away = spot.Position() - counter.Position();
+        return Vec2(glm::dot(away, counter.Right()), glm::dot(away, counter.Forward()));
+    };
+    const auto isClear = [&](const SceneObject& spot) {
+        return std::ranges::none_of(CheckoutedProducts, [&](const Ref<ShopProduct>& other) {
+            const SceneObject* otherSpot = other ? other->Object().Parent() : nullptr;
+            if (!otherSpot) return false;
+            const Vec2 gap = glm::abs(onBelt(spot) - onBelt(*otherSpot));
+            const Vec3 reach = (kind.look.size + other->productData->look.size) / 2.0f;
+            return gap.x < reach.x && gap.y < reach.z;
+        });
+    };
+    for (std::size_t spot = currentProductPos; spot < productPositions.size(); ++spot) {
+        if (isClear(*productPositions[spot])) return spot;
+    }
+    return currentProductPos;
+}
+
 Routine Checkout::ReadyOnceLanded(Ref<ShopProduct> product) {
     co_await Seconds(kBeltLandingTime);
-    if (product) product->SetReadyForCheckout(*this, playerInCheckout);
+    if (!product) co_return;
+    product->SetReadyForCheckout(*this, playerInCheckout);
+    // The first of a shopper's goods.
+    const bool isFirst = toBePaid.empty() && !CheckoutedProducts.empty() && CheckoutedProducts.front() == product;
+    if (playerInCheckout && isFirst) {
+        ShowFirstCheckoutsHint(InitialIteractionHint::TapToScan, /*left=*/false);
+    }
 }
 
 void Checkout::OnProductScanned(ShopProduct& product) {

@@ -16,11 +16,13 @@ namespace tallowin {
 
 class ChangeLabels;
 class Collider;
+class ProductData;
 class ShopProduct;
 class StoreClient;
 class TillView;
 class WorkerNPC;
 class WorldLabel;
+enum class InitialIteractionHint;
 
 class Checkout : public Interactable, public ILeavable {
 public:
@@ -107,9 +109,12 @@ public:
     std::vector<ActionData> GetAvailableActions(InteractionSystem& system) override;
 
 private:
+    // For a player's first few sales.
+    static void ShowFirstCheckoutsHint(InitialIteractionHint hint, bool left);
     void InteractionCorrect(InteractionSystem& system);
     void SetPlayerInCheckout(bool flag);
     void ClearPlayersActions() const;
+    std::size_t RoomyBeltSpotFor(const ProductData& kind) const;
     Routine ReadyOnceLanded(Ref<ShopProduct> product);
     void AnimateScan();
     int ScannedCount() const { return static_cast<int>(toBePaid.size()); }

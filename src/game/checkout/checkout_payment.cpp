@@ -17,6 +17,7 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/save/data_saver.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -74,10 +75,13 @@ void Checkout::StartPayment(CheckoutType type) {
 void Checkout::ShowPaymentScreen() {
     if (!openPayment || !playerInCheckout) return;
     MainUIManager& screens = *GameManager::Instance().mainUIManager;
+    // Shifted left, clear of the screen.
     if (openPayment == CheckoutType::Card) {
         screens.ShowTerminal();
+        ShowFirstCheckoutsHint(InitialIteractionHint::EnterPayment, /*left=*/true);
     } else {
         screens.ShowGiveChange();
+        ShowFirstCheckoutsHint(InitialIteractionHint::GiveTheChange, /*left=*/true);
     }
     ClearPlayersActions();
     tillView->TurnAside(true);
@@ -177,6 +181,8 @@ void Checkout::HandlePaymentCorrect(float rawIncome, float income, int productsC
 
     SweepChangeTo(client->Object().Position() + kUp * kClientHandHeight);
     ClearPaymentViews();
+    // The hint on how to take this payment is done with.
+    if (playerInCheckout) InteractionSystem::Instance().HideInteractionInfo();
     StartRoutine(ShowTickAndResetView());
     // Last, since the next in line may start their checkout at once.
     ClientManager::Instance().LeaveShop(*client);

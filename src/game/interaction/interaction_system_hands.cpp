@@ -162,6 +162,8 @@ void InteractionSystem::SetOpen(GrabbedObject& obj, bool open) {
 
 void InteractionSystem::Place(GrabbedObject& obj) {
     if (auto* furniture = dynamic_cast<Furniture*>(&obj)) {
+        // A button tapped in the step in which the piece came to touch something.
+        if (!furniture->CanPlace()) return;
         furniture->SetOnPlace();
         ResetGrabbed();
         ShowActionsOf(nullptr);

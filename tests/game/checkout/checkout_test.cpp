@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/world_label.h"
+#include "game/catalogue/product_data.h"
+#include "game/catalogue/product_manager.h"
 #include "game/checkout/change_labels.h"
 #include "game/checkout/give_change_screen.h"
 #include "game/checkout/payment_object.h"
@@ -17,6 +19,7 @@
 #include "game/player/player_object.h"
 #include "game/save/data_saver.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "playtest/interaction_skills.h"
 #include "playtest/scenarios.h"
 #include "playtest/serving.h"
@@ -155,6 +158,33 @@ TEST_F(CheckoutTest, APaymentStartsOnceAndIsBookedOnce) {
     EXPECT_NEAR(Takings(), due, 0.005);
 }
 
+TEST_F(CheckoutTest, TheFirstSalesAreTalkedThroughUntilThePlayerKnowsHow) {
+    WaitForShopperAtCounter(robot);
+    session.Wait(1);
+    EXPECT_TRUE(Says("HINT_TAP_PRODUCT"));
+    LeaveCheckout(robot);
+    TakeCheckout(robot);
+    EXPECT_TRUE(Says("HINT_TAP_PRODUCT"));
+
+    ScanAll(robot);
+    ASSERT_EQ(TakePayment(robot), CheckoutType::Cash);
+    EXPECT_TRUE(Says("HINT_GIVE_CHANGE"));
+    CountOutChange(robot, TheCheckout().RequiredChange());
+    ConfirmPayment(robot, CheckoutType::Cash);
+    EXPECT_FALSE(Says("HINT_GIVE_CHANGE"));
+
+    ScanAll(robot);
+    ASSERT_EQ(TakePayment(robot), CheckoutType::Card);
+    EXPECT_TRUE(Says("HINT_ENTER_PAYMENT"));
+    TypeAmount(robot, fmt::format("{:.2f}", TheCheckout().AmountDue()));
+    ConfirmPayment(robot, CheckoutType::Card);
+
+    while (Sales() < TutorialManager::Instance().checkoutsForHints) DataSaver::Instance().IncreaseCheckouts();
+    WaitForShopperAtCounter(robot);
+    session.Wait(1);
+    EXPECT_FALSE(Says("HINT_TAP_PRODUCT"));
+}
+
 TEST_F(CheckoutTest, GoodsWaitUntappableWhileThePlayerIsAway) {
     WaitForShopperAtCounter(robot);
     session.Wait(1);
@@ -187,6 +217,45 @@ TEST_F(NewGameTest, AFirstDayIsPaidForByCashAndByCardAndItsBooksBalance) {
     EXPECT_GE(report["served_cash"].get<int>() + report["served_card"].get<int>(), 5);
     EXPECT_GT(report["takings"].get<double>(), 0);
     EXPECT_EQ(GameTimeManager::Instance().CurrentDayNumber, 1);
+}
+
+// The goods of one shopper, laid on the belt of a closed store.
+class BeltTest : public GameTest {
+protected:
+    static ShopProduct& PutOnBelt(int productId) {
+        const ProductData& kind = *ProductManager::Instance().GetProductData(productId);
+        ShopProduct& product = ProductManager::Instance().SpawnProduct(kind);
+        TheCheckout().AddProductToCheckout(product);
+        return product;
+    }
+    // Along the belt and across it.
+    static Vec2 OnBelt(const ShopProduct& product) {
+        const SceneObject& counter = TheCheckout().Object();
+        const Vec3 away = product.Object().Parent()->Position() - counter.Position();
+        return {glm::dot(away, counter.Right()), glm::dot(away, counter.Forward())};
+    }
+    static bool StandInEachOther(const ShopProduct& a, const ShopProduct& b) {
+        const Vec2 gap = glm::abs(OnBelt(a) - OnBelt(b));
+        const Vec3 reach = (a.productData->look.size + b.productData->look.size) / 2.0f;
+        return gap.x < reach.x && gap.y < reach.z;
+    }
+};
+
+TEST_F(BeltTest, BigGoodsTakeTheRoomTheyNeedUntilTheBeltIsFull) {
+    constexpr int kCookies = 8, kSaddleBlanket = 41, kBread = 2, kBeans = 1, kSteelWheel = 45;
+    std::vector<ShopProduct*> belt;
+    for (const int id : {kCookies, kSaddleBlanket, kBread, kBeans, kSteelWheel}) belt.push_back(&PutOnBelt(id));
+    for (std::size_t i = 0; i < belt.size(); ++i) {
+        for (std::size_t j = i + 1; j < belt.size(); ++j) {
+            EXPECT_FALSE(StandInEachOther(*belt[i], *belt[j])) << i << " and " << j;
+        }
+    }
+
+    // The rest pile up on the last spot.
+    const SceneObject& lastSpot = *TheCheckout().productPositions.back();
+    for (std::size_t more = 0; more < TheCheckout().productPositions.size(); ++more) belt.push_back(&PutOnBelt(kBeans));
+    EXPECT_EQ(belt.back()->Object().Parent(), &lastSpot);
+    EXPECT_EQ(TheCheckout().CheckoutedProducts.size(), belt.size());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/text/text_label.h"
+#include "game/checkout/checkout.h"
 #include "game/interaction/interaction_system.h"
 #include "game/store/boxes/cardbox.h"
 #include "game/store/cupboard.h"
@@ -139,6 +140,9 @@ TEST_F(StoreTest, ACupboardIsMovedWithItsGoodsButNeverIntoTheWay) {
         CarryFurnitureTo(robot, place.point, place.facing);
         EXPECT_FALSE(Carried().CanPlace()) << place.where;
     }
+    // Even a button that was on the screen a step too long does not set it down there.
+    InteractionSystem::Instance().PerformAction(ActionType::PLACE);
+    EXPECT_EQ(FurnitureManager::Instance().GetSpawnedFurniture(), &FirstCupboard());
 
     const Vec3 target{-3.5f, 0, 7};
     CarryFurnitureTo(robot, target);
@@ -198,6 +202,12 @@ TEST_F(StoreTest, WhatDoesNotFitInTheSaveIsSkippedOrCut) {
 }
 
 TEST_F(StoreTest, EachSectionOpensMoreFloorOnceTheOldWallHasSunk) {
+    const auto frontIsReachable = [] {
+        const Checkout& checkout = *TheStore().GetCheckouts().at(0);
+        return CanWalkTo(checkout.PlayerLeftPosition->Position()) &&
+               CanWalkTo(Robot::Place("desk").Child("player_position").Position());
+    };
+    EXPECT_TRUE(frontIsReachable());
     const Vec3 newFloor{0, 0, 10.2f};
     DataSaver::Instance().IncreaseStoreEnlargements();
     TheStore().UpdateSize(/*immediate=*/false, /*rebuildNavigation=*/true);
@@ -205,6 +215,7 @@ TEST_F(StoreTest, EachSectionOpensMoreFloorOnceTheOldWallHasSunk) {
     EXPECT_FALSE(CanWalkTo(newFloor));
     session.Wait(1.2);
     robot.WalkTo(newFloor);
+    EXPECT_TRUE(frontIsReachable());
 
     // One more than there are.
     for (std::size_t more = 0; more < TheStore().AllSections.size(); ++more) {
@@ -213,6 +224,7 @@ TEST_F(StoreTest, EachSectionOpensMoreFloorOnceTheOldWallHasSunk) {
     Restart();
     EXPECT_FALSE(TheStore().MovableWall->IsActive());
     EXPECT_TRUE(CanWalkTo({0, 0, 20.5f}));
+    EXPECT_TRUE(frontIsReachable());
 }
 
 TEST_F(StoreTest, TheSignOpensTheStoreAndShowsItAfterARestart) {
