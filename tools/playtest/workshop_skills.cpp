@@ -38,8 +38,7 @@ void ThrowAt(Robot& robot, Vec3 standAt, Vec3 target, std::string_view where) {
     robot.LookAt(target);
     PressAction(robot, ActionType::THROW);
     robot.GetSession().WaitUntil(
-        fmt::format("the box to be taken {}", where), [&] { return !box || !box->IsInWorld(); },
-        kDeliveryTimeout);
+        fmt::format("the box to be taken {}", where), [&] { return !box || !box->IsInWorld(); }, kDeliveryTimeout);
 }
 
 }  // namespace
@@ -76,6 +75,12 @@ ActiveJobDatabox& AcceptJobOffer(Robot& robot, const JobClient& client) {
     robot.GetSession().WaitUntil("the job to be taken on", [&] { return client.GetJobData() != nullptr; });
     robot.GetSession().Wait(kJobTalkEndTime);
     return *client.GetJobData();
+}
+
+void CloseJobDetails(Robot& robot) {
+    robot.Press("job_details_ok");
+    robot.GetSession().WaitUntil("the talk to end", [] { return !Robot::CanPress("job_details_ok"); });
+    robot.GetSession().Wait(kJobTalkEndTime);
 }
 
 void ClaimJob(Robot& robot, const JobClient& client) {

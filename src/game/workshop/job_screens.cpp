@@ -33,7 +33,8 @@ constexpr float kJobCardWidth = 820;
 constexpr float kJobPictureSize = 110;
 constexpr float kJobBubbleSize = 44;
 constexpr float kJobTilePadding = 8;
-constexpr float kJobSpeedUpWidth = 240;
+constexpr float kJobSpeedUpWidth = 190;
+constexpr float kJobOkWidth = 150;
 
 std::string DollarsAfter(float dollars) {
     return fmt::format("{:.2f}$", dollars);
@@ -303,18 +304,19 @@ JobDetailsScreen& BuildJobDetailsScreen(UiParent layer) {
     Panel& card = AddJobCard(view);
     screen.descriptionText = AddSpeech(card);
 
+    // Short, so that the client's face stays in sight above it.
     Panel& product = AddTile(card, "product").Row(Theme::kGap);
     screen.productImage = AddImage(product, "picture").Size(kJobPictureSize);
     Widget& details = AddColumn(product).Gap(0).FillWidth();
     screen.productNameText = AddHeading(details).OneLine();
     screen.profitText = AddLabel(details, {}, Theme::kTitleSize, Theme::kGreen).OneLine();
-
-    Widget& waiting = AddColumn(card, "waiting_for_parts").Gap(0);
+    Widget& waiting = AddColumn(product, "waiting_for_parts").Gap(0).FillWidth();
     screen.inWarehouse = AddBody(waiting).OneLine();
     screen.inPackages = AddBody(waiting).OneLine();
     screen.waitingForProductsGroup = waiting.Object();
 
-    Widget& repairing = AddRow(card, "repairing").Gap(Theme::kGap);
+    Widget& buttons = AddRow(card, "buttons").Gap(Theme::kGap);
+    Widget& repairing = AddRow(buttons, "repairing").Gap(Theme::kGap).FillWidth();
     AddEmoji(repairing, "🔧", kJobBubbleSize);
     screen.repairingTimerText = AddLabel(repairing, {}, Theme::kTitleSize, Theme::kInk).OneLine().FillWidth();
     Button& premium = AddJobSpeedUp(repairing, "job_speed_up_premium", ButtonKind::Premium);
@@ -326,8 +328,8 @@ JobDetailsScreen& BuildJobDetailsScreen(UiParent layer) {
     screen.adSpeedUpButton = video.Object();
     screen.whileRepairingGroup = repairing.Object();
 
-    auto& ok = AddConfirmButton<AnimatedButton>(card, "job_details_ok", "UI_OK");
-    ok.OnClick(screen, &JobDetailsScreen::OnOkClick);
+    auto& ok = AddConfirmButton<AnimatedButton>(buttons, "job_details_ok", "UI_OK");
+    ok.Width(kJobOkWidth).OnClick(screen, &JobDetailsScreen::OnOkClick);
     return screen;
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
+#include "game/core/sound_engine.h"
 #include "game/core/utils.h"
 #include "game/store/boxes/cardbox.h"
 #include "game/workshop/jobs_manager.h"
@@ -39,6 +40,11 @@ constexpr float kDegreesASecond = 360;
 Cardbox* DeliveredBox(Collider& other) {
     auto* box = other.Object().FindInParents<Cardbox>();
     return box && !box->grabbed && box->IsInWorld() ? box : nullptr;
+}
+
+// The player hears how it went, wherever the box landed.
+void PlayDeliverySound(bool good) {
+    SoundEngine::Instance().PlayUIClip(good ? UIClipType::COMPLETED : UIClipType::WRONG);
 }
 
 struct Delivery {
@@ -119,6 +125,7 @@ void NpcMechanic::OnTriggerEnter(Collider& other) {
     } else {
         ShowInfoOnError(delivery->error);
     }
+    PlayDeliverySound(delivery->success);
     if (delivery->product)
         part_delivery::SpawnRemainCardbox(delivery->remain, *delivery->product, *remainPartsCardboxSpawnPoint);
     RotateTowardPlayer();
@@ -219,6 +226,7 @@ void WorkshopDoor::OnTriggerEnter(Collider& other) {
     } else {
         ShowInfoOnError(delivery->error);
     }
+    PlayDeliverySound(delivery->success || acceptAllCardbox);
     if (delivery->product) part_delivery::SpawnRemainCardbox(remain, *delivery->product, *remainPartsCardboxSpawnPoint);
 }
 
