@@ -21,6 +21,7 @@
 #include "game/workshop/workshop_manager.h"
 #include "playtest/passing_time.h"
 #include "playtest/prepared_save.h"
+#include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
 #include "support/goods_test.h"
 
@@ -205,6 +206,19 @@ TEST_F(WorkshopTest, FiveJobsComeBackWithTheirClientsVehiclesAndTimersAfterANigh
     EXPECT_EQ(lifts.size(), 5u);
     EXPECT_GT(Active()[1]->JobVehicleData->Point->arm->LocalPosition().y,
               Active()[2]->JobVehicleData->Point->arm->LocalPosition().y);
+}
+
+TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {
+    PreparedSave save;
+    save.storeOpen = true;
+    AddWorkshopJobs(save);
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    ASSERT_TRUE(ClientManager::Instance().IsJobClientsSpawningEnabled);
+    for (const auto& job : Active()) ClientOf(job);
+    session.Wait(60);
+    EXPECT_TRUE(ClientManager::Instance().JobOfferingClients().empty());
+    EXPECT_EQ(ClientManager::Instance().WaitingJobClients().size(), 5u);
 }
 
 TEST_F(WorkshopTest, ARepairGoesOnWhileTheGameIsClosed) {
