@@ -159,6 +159,7 @@ void NpcMechanic::ShowProperInfo() {
 
 void NpcMechanic::OnInteractionAction(InteractionSystem& /*system*/) {
     if (!CanInteract) return;
+    SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
     storeClient->HideAllInfosInstant();
     CanInteract = false;
     RotateTowardPlayer();
