@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "engine/scene/random.h"
@@ -45,7 +46,19 @@ DurationRange DurationRangeOf(JobDifficulty jobDifficulty) {
 void JobsManager::Init() {
     jobsData = DataSaver::Instance().LoadActiveJobs();
     ClientManager::Instance().SpawnActiveJobsWaitingClients(jobsData);
-    for (const Job& job : jobsData) RestoreJob(*job);
+    // Those who can keep their lift go first, so that none is pushed off it by one whose lift has gone.
+    std::vector<Job> movedJobs;
+    std::set<int> keptLifts;
+    const int lifts = static_cast<int>(WorkshopManager::Instance().jobVehiclePoints.size());
+    for (const Job& job : jobsData) {
+        const int lift = job->JobVehiclePointIndex;
+        if (lift >= 0 && lift < lifts && keptLifts.insert(lift).second) {
+            RestoreJob(*job);
+        } else {
+            movedJobs.push_back(job);
+        }
+    }
+    for (const Job& job : movedJobs) RestoreJob(*job);
     ActiveJobDatabox::StatusChanged.Subscribe(*this, &JobsManager::OnJobStatusChanged);
     init = true;
 }

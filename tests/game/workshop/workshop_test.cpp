@@ -5,11 +5,13 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/random.h"
+#include "engine/text/world_label.h"
 #include "game/catalogue/product_data.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
+#include "game/core/rewarded_type.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/price_negotiation_screen.h"
 #include "game/store/boxes/cardbox.h"
@@ -158,6 +160,43 @@ TEST_F(WorkshopTest, TheHatchSendsBackWhatIsLeftAndTakesABoxOnlyOnce) {
     EXPECT_EQ(Active()[0]->OwnedProductCount, 1);
 }
 
+TEST_F(WorkshopTest, TheHatchsTrialFlagsTakeEveryBoxAndSendBackAtLeastOne) {
+    Hatch().acceptAllCardbox = true;
+    Hatch().atLeastOneProductInRemainCardbox = true;
+    NewJob(kOats);
+    Hatch().OnTriggerEnter(Side(BoxOf(kOats, 1)));
+    Hatch().OnTriggerEnter(Side(BoxOf(kBeans, 3)));
+    EXPECT_EQ(Boxed(Product(kOats)), 1);
+    EXPECT_EQ(Boxed(Product(kBeans)), 3);
+    EXPECT_EQ(Hatch().infoText->GetKey(), "WORKSHOP_INFO_GOOD");
+}
+
+TEST_F(WorkshopTest, TheDetailsCloseWhenAnyRepairIsDoneAndAVideoFinishesTheirs) {
+    const auto shown = NewJob(kOats);
+    const auto other = NewJob(kOats);
+    int left = 0;
+    Jobs().TryAddPartsFromCardbox(BoxOf(kOats, 2), left);
+    Jobs().TryAddPartsFromCardbox(BoxOf(kOats, 2), left);
+    CallClients();
+    JobDetailsScreen& details = *GameManager::Instance().mainUIManager->JobDetailsScreen;
+    details.Show();
+    details.SetContext(ClientOf(shown));
+    Jobs().SpeedUpActiveJob(*other);
+    EXPECT_FALSE(details.IsVisible());
+    EXPECT_EQ(shown->Status, JobStatus::WaitingForComplete);
+
+    details.Show();
+    details.SetContext(ClientOf(shown));
+    shown->Timer = 180;
+    details.RenderTimer(shown->Timer);
+    EXPECT_FALSE(details.adSpeedUpButton->IsActiveSelf());
+    details.RenderTimer(179.9f);
+    EXPECT_TRUE(details.adSpeedUpButton->IsActiveSelf());
+    GameManager::Instance().OnRewardedSuccess(RewardedType::SPEED_UP_JOB, 0);
+    EXPECT_EQ(shown->Status, JobStatus::Complete);
+    EXPECT_FALSE(details.IsVisible());
+}
+
 TEST_F(WorkshopTest, NoJobIsTakenOnWithoutALiftAndIdsFillTheGaps) {
     for (int job = 0; job < Jobs().MaxJobsCount; ++job) ASSERT_TRUE(NewJob(kBeans));
     EXPECT_FALSE(Jobs().HasRoomForJob());
@@ -219,6 +258,35 @@ TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {
     session.Wait(60);
     EXPECT_TRUE(ClientManager::Instance().JobOfferingClients().empty());
     EXPECT_EQ(ClientManager::Instance().WaitingJobClients().size(), 5u);
+}
+
+TEST_F(WorkshopTest, ASavedJobWhoseLiftVehicleColourOrLookIsGoneTakesOnesThatExist) {
+    PreparedSave save;
+    save.jobs = {{.Id = 0,
+                  .RequiredProductId = kOats,
+                  .RequiredProductCount = 1,
+                  .NpcIndex = 999,
+                  .JobVehiclePointIndex = 99,
+                  .JobVehicleIndex = 99,
+                  .JobVehicleColorIndex = 99},
+                 {.Id = 1, .RequiredProductId = kOats, .RequiredProductCount = 1, .JobVehiclePointIndex = 2},
+                 {.Id = 2, .RequiredProductId = kOats, .RequiredProductCount = 1, .JobVehiclePointIndex = 2}};
+    StartFrom(session, save);
+    GetIntoGame(robot);
+
+    const WorkshopManager& workshop = WorkshopManager::Instance();
+    std::set<int> lifts;
+    for (const auto& job : Active()) {
+        ASSERT_TRUE(job->JobVehicleData);
+        EXPECT_EQ(workshop.jobVehiclePoints.at(job->JobVehiclePointIndex), job->JobVehicleData->Point);
+        EXPECT_LT(job->JobVehicleIndex, std::ssize(workshop.jobVehiclePrefabs));
+        EXPECT_LT(job->JobVehicleColorIndex, std::ssize(job->JobVehicleData->Vehicle->colors));
+        lifts.insert(job->JobVehiclePointIndex);
+        ClientOf(job);
+    }
+    EXPECT_EQ(lifts.size(), 3u);
+    EXPECT_EQ(Active()[1]->JobVehiclePointIndex, 2);
+    EXPECT_NE(Active()[2]->JobVehiclePointIndex, 2);
 }
 
 TEST_F(WorkshopTest, ARepairGoesOnWhileTheGameIsClosed) {
