@@ -28,6 +28,7 @@ int Playtest(int argc, char** argv) {
         {"resume", [](Session& session, Json&) { WaitForBringUp(session); }},
         {"vehicle", PlayVehicle},
         {"staff", PlayStaff},
+        {"workshop", PlayWorkshop},
         {"stable", PlayStable},
         {"shop-day", PlayShopDay},
     };

@@ -33,6 +33,11 @@ constexpr int kPileColumns = 5;
 constexpr int kPileRows = 4;
 constexpr float kPileSpacing = 0.85f;
 constexpr float kBoxWalls = 0.03f;
+// Seconds of repair left: one that the video may speed up, and one that it may not yet.
+constexpr float kLongRepair = 290;
+constexpr float kShortRepair = 95;
+constexpr float kJobPrice = 18;
+constexpr int kJobVehicleModels = 3;
 
 const Catalogue& TheCatalogue() {
     return *Scene::Get().Find<Catalogue>();
@@ -125,7 +130,35 @@ PreparedSave FullShopSave() {
     }
     SellDownTo(save, kFullShopProducts);
     AddPilesOfBoxes(save, assortment);
+    AddWorkshopJobs(save);
     return save;
+}
+
+void AddWorkshopJobs(PreparedSave& save) {
+    save.services.push_back({.ServiceID = "workshop"});
+    const struct {
+        JobStatus status;
+        float timer;
+    } stages[] = {{JobStatus::IncompleteProducts, 0},
+                  {JobStatus::WaitingForComplete, kLongRepair},
+                  {JobStatus::Complete, -1},
+                  {JobStatus::WaitingForComplete, kShortRepair},
+                  {JobStatus::IncompleteProducts, 0}};
+    int id = 0;
+    for (const auto& [status, timer] : stages) {
+        save.jobs.push_back({.Id = id,
+                             .Status = status,
+                             .RequiredProductId = id,
+                             .RequiredProductCount = 1,
+                             .OwnedProductCount = status == JobStatus::IncompleteProducts ? 0 : 1,
+                             .Timer = timer,
+                             .AcceptedPrice = kJobPrice + static_cast<float>(id),
+                             .NpcIndex = id,
+                             .JobVehiclePointIndex = id,
+                             .JobVehicleIndex = id % kJobVehicleModels,
+                             .JobVehicleColorIndex = id});
+        ++id;
+    }
 }
 
 }  // namespace tallowin

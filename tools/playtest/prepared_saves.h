@@ -10,5 +10,7 @@ PreparedSave RichSave();
 // The load that the budgets are written for: a rich player's open store with every section, 40 cupboards with 3,000
 // products at their market prices, and 60 boxes.
 PreparedSave FullShopSave();
+// The workshop bought, with a job on each lift: two waiting for parts, two under repair and one done.
+void AddWorkshopJobs(PreparedSave& save);
 
 }  // namespace tallowin

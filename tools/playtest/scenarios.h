@@ -16,6 +16,8 @@ std::vector<std::string> GalleryFeatures();
 void PlayMonkey(Session& session, double minutes, Json& report);
 // A rich player buys a spot and a vehicle, places both, raises an offer and is paid.
 void PlayVehicle(Session& session, Json& report);
+// The workshop bought, a job taken on, a wrong part and the right one, a quit during the repair, and the pay.
+void PlayWorkshop(Session& session, Json& report);
 // Both box services, and a cashier from her hire to its end.
 void PlayStaff(Session& session, Json& report);
 // A horse is cared for, hired out and comes back; another is bought and sold; the stable grows.

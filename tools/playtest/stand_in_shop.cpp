@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
 #include "game/core/layers.h"
+#include "game/workshop/workshop_manager.h"
 #include "plumix/list_extensions.h"
 
 namespace tallowin {
@@ -125,6 +126,18 @@ void BuildPeople(const std::vector<Ref<SceneObject>>& cupboards) {
     }
 }
 
+// The workshop open, with a vehicle on every lift.
+void BuildJobVehicles() {
+    WorkshopManager& workshop = WorkshopManager::Instance();
+    workshop.SetWorkshopActiveInstant(true);
+    for (int lift = 0; lift < std::ssize(workshop.jobVehiclePoints); ++lift) {
+        int point = lift;
+        int model = lift % static_cast<int>(workshop.jobVehiclePrefabs.size());
+        int colour = lift;
+        workshop.SpawnVehicleToJob(point, model, colour);
+    }
+}
+
 }  // namespace
 
 std::vector<Ref<SceneObject>> BuildStandInShop() {
@@ -136,6 +149,7 @@ std::vector<Ref<SceneObject>> BuildStandInShop() {
         BuildBoxes(kinds.front(), point("delivery_bay"));
         const auto built = BuildCupboards(kinds);
         BuildPeople(built);
+        BuildJobVehicles();
         return built;
     });
     Scene::Get().Find<NavMeshSurface>()->Build();

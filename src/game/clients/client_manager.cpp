@@ -14,6 +14,8 @@
 #include "game/store/shop_product.h"
 #include "game/store/store.h"
 #include "game/store/vehicle.h"
+#include "game/workshop/job_client.h"
+#include "game/workshop/jobs_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -60,7 +62,10 @@ void ClientManager::OnFirstFrame() {
 }
 
 void ClientManager::Init() {
+    GameTimeManager::e_OnDayStateChanged.Subscribe(*this, [this](DayStateType) { SendJobClientsOutShop(); });
     GameTimeManager::DayEnd.Subscribe(*this, &ClientManager::DestroyLeavingJobClientsAndSpawnNew);
+    GameTimeManager::DayBegin.Subscribe(
+        *this, [this] { SpawnActiveJobsWaitingClients(JobsManager::Instance().ActiveJobs()); });
     init = true;
 }
 
@@ -74,6 +79,7 @@ void ClientManager::FrameTick() {
     if (!init || GameTimeManager::Instance().CurrentDayState != DayStateType::Day) return;
     SpawnCitizens();
     SpawnClients();
+    SpawnJobOfferingClients();
     SpawnHorseHireOfferingClients();
 }
 
@@ -168,6 +174,8 @@ void ClientManager::AddLeavingClient(StoreClient& cl) {
 void ClientManager::Forget(StoreClient& cl) {
     std::erase(shoppingClients, Ref<StoreClient>(cl));
     std::erase(horseHireOfferingClients, Ref(cl.Object().Find<HorseHireOfferingClient>()));
+    std::erase(jobOfferingClients, Ref(cl.Object().Find<JobClient>()));
+    std::erase(waitingJobClients, Ref(cl.Object().Find<JobClient>()));
     std::erase(leavingClients, Ref<StoreClient>(cl));
     if (std::erase(vehicleClients, Ref<StoreClient>(cl)) > 0) VehicleClientsCountChanged.Raise();
 }

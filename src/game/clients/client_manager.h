@@ -1,6 +1,7 @@
 // Brings people into the world by day, keeps the list of those who are shopping, and sends them out again.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -11,6 +12,8 @@ namespace tallowin {
 
 class ClientSpawner;
 class HorseHireOfferingClient;
+class JobClient;
+struct ActiveJobDatabox;
 class ShelvesList;
 class Store;
 class StoreClient;
@@ -37,9 +40,16 @@ public:
     int maxBoughtProducts = 10;
     int maxVehicleClients = 4;
 
-    // Set once the workshop is open.
+    // Those who bring vehicles to the workshop: workshop/client_manager_jobs.cpp. Set once the workshop is open.
     bool IsJobClientsSpawningEnabled = false;
     std::vector<Ref<SceneObject>> jobClientsWaitingPoints;
+    SpawnTimer jobClientTimer{20, 15};
+
+    const std::vector<Ref<JobClient>>& WaitingJobClients() const { return waitingJobClients; }
+    const std::vector<Ref<JobClient>>& JobOfferingClients() const { return jobOfferingClients; }
+    // Two frames on, unless it is night: a client for each job that has none about.
+    void SpawnActiveJobsWaitingClients(const std::vector<std::shared_ptr<ActiveJobDatabox>>& jobs);
+    void MoveClientFromOfferingJobToWaiting(JobClient& jobClient);
 
     // Nobody comes before this.
     void Init();
@@ -90,11 +100,18 @@ private:
     bool TrySpawnVehicleBuyer();
     bool TryStartClientMoveToVehicle(StoreClient& client, int npcIndex, Vehicle& vehicle, ShelvesList& group);
     void DestroyLeavingJobClientsAndSpawnNew();
+    void SpawnJobOfferingClients();
+    bool TryGenerateJobOfferingClient();
+    SceneObject* FindRandomFreeJobPoint() const;
+    void SendJobClientsOutShop();
+    void SpawnWaitingClientsNow();
 
     std::vector<Ref<StoreClient>> shoppingClients;
     std::vector<Ref<StoreClient>> vehicleClients;
     std::vector<Ref<StoreClient>> leavingClients;
     std::vector<Ref<HorseHireOfferingClient>> horseHireOfferingClients;
+    std::vector<Ref<JobClient>> waitingJobClients;
+    std::vector<Ref<JobClient>> jobOfferingClients;
     Ref<Store> store;
     bool init = false;
 };

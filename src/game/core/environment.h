@@ -42,6 +42,8 @@ public:
     Prefab DollarSignPrefab;
     Prefab WarningSignPrefab;
     Prefab ClientCloudPrefab;
+    // Carries a ClientWaitForJobCompleteTimer on its root.
+    Prefab ClientWaitForJobCompleteTimerPrefab;
 
     Ref<Sun> MainLight;
     float dayLightTemp = 5000;

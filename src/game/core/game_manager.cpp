@@ -33,6 +33,7 @@
 #include "game/store/screens/priced_item.h"
 #include "game/store/store.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/workshop/jobs_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -134,6 +135,7 @@ void GameManager::InitData() {
     Environment::Instance().LoadCardboxes();
     OrdersManager::Instance().InitOrders();
     StoreServicesManager::Instance().Init();
+    JobsManager::Instance().Init();
     WorkerManager::Instance().Init();
 
     initialized = true;
@@ -300,6 +302,7 @@ void GameManager::UpdateTimePassed() {
 
     Log::Info("Time lasted in seconds: {}", secondsAway);
     OrdersManager::Instance().UpdateOrders(static_cast<float>(secondsAway));
+    JobsManager::Instance().UpdateJobs(static_cast<float>(secondsAway));
     saver.SaveExitTime();
 }
 

@@ -13,6 +13,7 @@
 #include "game/publishing/advertising_manager.h"
 #include "game/save/data_saver.h"
 #include "game/store/store.h"
+#include "game/workshop/job_screens.h"
 #include "platform/log.h"
 #include "plumix/ads/plumix_ads_manager.h"
 
@@ -122,6 +123,7 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
             break;
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
         case RewardedType::SPEED_UP_DEILIVERY: OrdersManager::Instance().SpeedUpCurrentOrder(); break;
+        case RewardedType::SPEED_UP_JOB: mainUIManager->JobDetailsScreen->OnAdSpeedUpClickComplete(); break;
         default: break;
     }
 }

@@ -21,6 +21,7 @@
 #include "game/stable/screens/horse_hire_negotiations_screen.h"
 #include "game/store/screens/edit_price_screen.h"
 #include "game/store/screens/warehouse_screen.h"
+#include "game/workshop/job_screens.h"
 
 namespace tallowin {
 namespace {
@@ -85,6 +86,11 @@ void MainUIManager::ShowHireHorseNegotiationsScreen(HorseHireOfferingClient& cli
                                                     std::function<void(HorseHireOfferingClient&)> onReject) {
     HorseHireNegotiationsScreen->SetContext({client, std::move(onAccept), std::move(onReject)});
     HorseHireNegotiationsScreen->Show();
+}
+
+void MainUIManager::ShowJobNegotiations(JobNegotiationsContext context) {
+    JobNegotiationsScreen->Show();
+    JobNegotiationsScreen->SetContext(std::move(context));
 }
 
 void MainUIManager::ShowWarehouse() {

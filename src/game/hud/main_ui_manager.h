@@ -21,6 +21,7 @@ class StableUpgradeData;
 class View;
 struct CartEntry;
 struct PricedItem;
+struct JobNegotiationsContext;
 
 class MainUIManager : public Component {
 public:
@@ -70,6 +71,9 @@ public:
     Ref<View> MinigameCompleteScreen;
     Ref<Label> helpNeededText;
     Ref<class WarehouseScreen> WarehouseScreen;
+    Ref<class JobNegotiationsScreen> JobNegotiationsScreen;
+    Ref<class JobDetailsScreen> JobDetailsScreen;
+    Ref<class ClaimJobScreen> ClaimJobScreen;
 
     // Hides the current base screen and shows this one, even if they are the same.
     void ShowScreenOverlap(BaseUIScreen& screen);
@@ -85,6 +89,7 @@ public:
     void ShowHireHorseNegotiationsScreen(HorseHireOfferingClient& client,
                                          std::function<bool(HorseHireOfferingClient&, float)> onAccept,
                                          std::function<void(HorseHireOfferingClient&)> onReject);
+    void ShowJobNegotiations(JobNegotiationsContext context);
     void ShowWarehouse();
     void ShowSettings();
     void ShowGiveChange();

@@ -36,6 +36,16 @@ struct ActiveJobDatabox {
     // Not stored: the vehicle and its lift, null until the workshop has spawned it.
     std::shared_ptr<tallowin::JobVehicleData> JobVehicleData;
 
+    // What the workshop does with the record: workshop/active_job_databox.cpp.
+
+    // Parts have come; once they are all there the repair starts.
+    void IncreaseOwnedProductCount(int value);
+    void RegisterTimePassed(float passedTime);
+    // What the part sells for in the store now.
+    float GetCost() const;
+    // What the client pays, with the raise that the player may have bought.
+    float GetIncome(bool upgraded) const;
+
     void Members(auto& member) {
         member("Id", Id, save_limits::kId);
         member("JobDifficulty", JobDifficulty, Limits{0, static_cast<int>(tallowin::JobDifficulty::Hard)});

@@ -23,16 +23,19 @@ public:
     static inline Event<> OnAcceptJob;
     static inline Event<> CompleteAndClaimedJob;
 
+    // Lifts are counted besides: no job is offered without one free.
     int MaxJobsCount = 5;
 
     // Brings the saved jobs back, with their vehicles and their clients.
     void Init();
     void UpdateJobs(float timePassed);
     void FrameTick() override;
+    void OnDestroyed() override;
 
     // Oldest first.
     const std::vector<Job>& ActiveJobs() const { return jobsData; }
     bool HasAnyJobActive() const { return !jobsData.empty(); }
+    // A lift is free and the workshop is not at its most jobs.
     bool HasRoomForJob() const;
 
     static float GetMinJobPriceForProduct(const ProductData& product);
@@ -46,7 +49,8 @@ public:
     static std::optional<int> GetRandomProductIdForJob();
 
     void ShowJobNegotiationsScreen(JobClient& client);
-    void OnAcceptedJob(JobClient& client, float acceptedPrice);
+    // Whether the job was taken on; without a free lift it is not, and the client is told nothing.
+    bool OnAcceptedJob(JobClient& client, float acceptedPrice);
     void OnRejectedJob(JobClient& client);
 
     // Null without a free lift.
@@ -62,7 +66,9 @@ public:
     void RegisterCompletedAndClaimedJob(Job job, bool upgraded);
 
 private:
-    void RestoreJob(const Job& job);
+    // Puts the vehicle back on its lift, or on another where that one no longer exists.
+    void RestoreJob(ActiveJobDatabox& job);
+    void OnJobStatusChanged(ActiveJobDatabox& job);
 
     std::vector<Job> jobsData;
     bool init = false;

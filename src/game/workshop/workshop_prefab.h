@@ -7,8 +7,10 @@
 namespace tallowin {
 
 class ClientManager;
+class Environment;
+class MainUIManager;
 
-// Shut. Tells `clients` where job clients wait.
-void BuildWorkshop(SceneObject& managers, ClientManager& clients);
+// Shut, with its jobs, its clients' places and their countdown, and the job screens.
+void BuildWorkshop(SceneObject& managers, ClientManager& clients, Environment& environment, MainUIManager& screens);
 
 }  // namespace tallowin

@@ -89,7 +89,7 @@ NavMeshSurface& BuildScene() {
     BuildStoreServices(managers, level.lot);
     BuildServiceScreens(screens);
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
-    BuildWorkshop(managers, clients);
+    BuildWorkshop(managers, clients, environment, screens);
     BuildHorseKeeping(managers, environment, level.lot.Child("stable_plot"), catalogue);
     BuildHorseHire(clients, level.lot);
     BuildStableScreens(screens);
