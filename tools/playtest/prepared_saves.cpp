@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/catalogue/catalogue.h"
 #include "game/catalogue/product_manager.h"
+#include "game/stable/horses_manager.h"
 #include "game/store/furniture_manager.h"
 #include "playtest/robot.h"
 
@@ -33,6 +34,8 @@ constexpr int kPileColumns = 5;
 constexpr int kPileRows = 4;
 constexpr float kPileSpacing = 0.85f;
 constexpr float kBoxWalls = 0.03f;
+// One in every stall, of each type in turn, so that more than one coat is drawn.
+constexpr int kFullShopHorses = HorseDatabox::kStallCount;
 
 const Catalogue& TheCatalogue() {
     return *Scene::Get().Find<Catalogue>();
@@ -94,6 +97,16 @@ void AddPilesOfBoxes(PreparedSave& save, Assortment& assortment) {
     }
 }
 
+// The largest stable, every stall taken.
+void FillStable(PreparedSave& save) {
+    save.stableLevel = static_cast<int>(TheCatalogue().StableUpgrades().size()) - 1;
+    const std::vector<HorsePreset>& types = HorsesManager::Instance().HorsePresets;
+    save.horses.clear();
+    for (int stall = 0; stall < kFullShopHorses; ++stall) {
+        save.horses.push_back({.HorseTypeId = types[stall % types.size()].Id, .HorseStallId = stall});
+    }
+}
+
 }  // namespace
 
 PreparedSave RichSave() {
@@ -125,6 +138,8 @@ PreparedSave FullShopSave() {
     }
     SellDownTo(save, kFullShopProducts);
     AddPilesOfBoxes(save, assortment);
+    FillStable(save);
+    // The workshop's five jobs belong here, in save.jobs.
     return save;
 }
 
