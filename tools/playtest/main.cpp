@@ -48,6 +48,11 @@ int Playtest(int argc, char** argv) {
 
     std::optional<TempFolder> scratch;
     if (options->dataFolder.empty()) options->dataFolder = scratch.emplace().Path();
+    if (scenario == "bench" && !Session::HasSave(options->dataFolder)) {
+        std::vector<std::string> arguments(argv, argv + argc);
+        if (scratch) arguments.insert(arguments.end(), {"--data-dir", options->dataFolder.string()});
+        return BenchFromNewFullShop(*options, arguments);
+    }
 
     Session session(*options);
     Json report;

@@ -86,12 +86,16 @@ std::string PreparedSave::Text() const {
 
 void StartFrom(Session& session, const PreparedSave& save) {
     if (session.FoundSave()) return;
+    ReplaceSave(session, save);
+    session.Restart();
+}
+
+void ReplaceSave(Session& session, const PreparedSave& save) {
     const std::string text = save.Text();
     session.Quit();
     for (const std::string_view name : SaveFiles::saveNames) std::filesystem::remove(session.DataFolder() / name);
     const std::filesystem::path file = session.DataFolder() / SaveFiles::saveNames.front();
     if (!WriteFileAtomically(file, text)) throw FatalError("cannot write {}", file.string());
-    session.Restart();
 }
 
 }  // namespace tallowin

@@ -52,5 +52,7 @@ struct PreparedSave {
 
 // Starts the game anew from this save, unless the data folder came with one of its own. GetIntoGame comes next.
 void StartFrom(Session& session, const PreparedSave& save);
+// Quits the game, and leaves this save as the only one in the data folder.
+void ReplaceSave(Session& session, const PreparedSave& save);
 
 }  // namespace tallowin

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/catalogue/catalogue.h"
 #include "game/catalogue/product_manager.h"
+#include "game/stable/horses_manager.h"
 #include "game/store/furniture_manager.h"
 #include "playtest/robot.h"
 
@@ -38,6 +39,8 @@ constexpr float kLongRepair = 290;
 constexpr float kShortRepair = 95;
 constexpr float kJobPrice = 18;
 constexpr int kJobVehicleModels = 3;
+// One in every stall, of each type in turn, so that more than one coat is drawn.
+constexpr int kFullShopHorses = HorseDatabox::kStallCount;
 
 const Catalogue& TheCatalogue() {
     return *Scene::Get().Find<Catalogue>();
@@ -99,6 +102,16 @@ void AddPilesOfBoxes(PreparedSave& save, Assortment& assortment) {
     }
 }
 
+// The largest stable, every stall taken.
+void FillStable(PreparedSave& save) {
+    save.stableLevel = static_cast<int>(TheCatalogue().StableUpgrades().size()) - 1;
+    const std::vector<HorsePreset>& types = HorsesManager::Instance().HorsePresets;
+    save.horses.clear();
+    for (int stall = 0; stall < kFullShopHorses; ++stall) {
+        save.horses.push_back({.HorseTypeId = types[stall % types.size()].Id, .HorseStallId = stall});
+    }
+}
+
 }  // namespace
 
 PreparedSave RichSave() {
@@ -130,6 +143,7 @@ PreparedSave FullShopSave() {
     }
     SellDownTo(save, kFullShopProducts);
     AddPilesOfBoxes(save, assortment);
+    FillStable(save);
     AddWorkshopJobs(save);
     return save;
 }

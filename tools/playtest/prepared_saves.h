@@ -8,7 +8,7 @@ namespace tallowin {
 // A new game's store, with the money, the gems and the level to buy anything, and every licence.
 PreparedSave RichSave();
 // The load that the budgets are written for: a rich player's open store with every section, 40 cupboards with 3,000
-// products at their market prices, and 60 boxes.
+// products at their market prices, 60 boxes, and the largest stable with a horse in every stall.
 PreparedSave FullShopSave();
 // The workshop bought, with a job on each lift: two waiting for parts, two under repair and one done.
 void AddWorkshopJobs(PreparedSave& save);

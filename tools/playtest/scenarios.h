@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/json.h"
 #include "playtest/session.h"
@@ -25,8 +27,12 @@ void PlayStable(Session& session, Json& report);
 // A new game's first day: order, stock, price, open, serve by cash and by card, and end the day; the books must
 // balance.
 void PlayShopDay(Session& session, Json& report);
-// Times the full shop and a new one. Must be the first thing that its process does.
+// Times the full shop and a new one. Must be the first thing that its process does, in a data folder with a save.
 void PlayBench(Session& session, Json& report);
+// The bench times a start from a save that is already there. For a data folder that has none, this writes the full
+// shop's save into it and runs the command line again, in a process of its own whose output goes straight through.
+// Gives that run's exit code.
+int BenchFromNewFullShop(const LaunchOptions& options, const std::vector<std::string>& arguments);
 
 // How every scenario ends: quits as a player would, and adds the saved progress to the report.
 void QuitAndReport(Session& session, Json& report);

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/renderer.h"
@@ -26,9 +27,13 @@ bool IsCountedError(LogLevel level, std::string_view line) {
 
 }  // namespace
 
+bool Session::HasSave(const std::filesystem::path& folder) {
+    return std::ranges::any_of(SaveFiles::saveNames, [&folder](auto name) { return exists(folder / name); });
+}
+
 Session::Session(LaunchOptions options) : options(std::move(options)) {
     PrepareDataFolder(DataFolder());
-    foundSave = std::ranges::any_of(SaveFiles::saveNames, [this](auto name) { return exists(DataFolder() / name); });
+    foundSave = HasSave(DataFolder());
     Start();
 }
 
@@ -49,7 +54,12 @@ void Session::Start() {
 
 void Session::Step() {
     clock.Advance(kFrameTime);
+    const auto start = std::chrono::steady_clock::now();
     game->Step();
+    if (stepTimes) {
+        stepTimes->push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     ++frames;
 }
 
@@ -88,10 +98,20 @@ void Session::RestartInCountry(std::string_view countryCode) {
 
 void Session::StartScratchGame() {
     Quit();
+    if (!scratch) keptFolder = options.dataFolder;
     options.dataFolder = scratch.emplace().Path();
     // It plays the same whatever was played before it.
     starts = 0;
     foundSave = false;
+    Start();
+}
+
+void Session::EndScratchGame() {
+    if (!scratch) return;
+    Quit();
+    options.dataFolder = keptFolder;
+    scratch.reset();
+    foundSave = HasSave(DataFolder());
     Start();
 }
 

@@ -24,6 +24,8 @@ class Session {
 public:
     static constexpr double kFrameTime = 1.0 / 60;
 
+    static bool HasSave(const std::filesystem::path& folder);
+
     // Starts the game and runs its first frame.
     explicit Session(LaunchOptions options);
 
@@ -53,11 +55,16 @@ public:
     void RestartInCountry(std::string_view countryCode);
     // Quits, and starts a new game in a data folder that is not kept.
     void StartScratchGame();
+    // Quits the scratch game, and starts again on the data folder that it stood in for. Outside one, does nothing.
+    void EndScratchGame();
     void Resize(IVec2 size);
 
     // Draws the present frame and waits until the picture is complete.
     void Draw();
     Bitmap Capture();
+
+    // While set, the time that each frame's step takes, in milliseconds, is added to it.
+    std::vector<double>* stepTimes = nullptr;
 
 private:
     void Start();
@@ -65,6 +72,7 @@ private:
 
     LaunchOptions options;
     std::optional<TempFolder> scratch;
+    std::filesystem::path keptFolder;
     ManualClock clock;
     QueuedEvents events;
     // Before the game, which frees its textures as it ends.
