@@ -12,6 +12,8 @@
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
+#include "game/core/helpers/info_3d_object.h"
+#include "game/core/localization_manager.h"
 #include "game/core/rewarded_type.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/price_negotiation_screen.h"
@@ -160,6 +162,31 @@ TEST_F(WorkshopTest, TheHatchSendsBackWhatIsLeftAndTakesABoxOnlyOnce) {
     EXPECT_EQ(Boxed(Product(kOats)), 6);
     ASSERT_EQ(Active().size(), 1u);
     EXPECT_EQ(Active()[0]->OwnedProductCount, 1);
+}
+
+TEST_F(WorkshopTest, TheMechanicTakesOneBoxAtATimeAndSaysHowItWent) {
+    const auto job = NewJob(kOats);
+    NpcMechanic& mechanic = Robot::Place("mechanic_trigger").Get<NpcMechanic>();
+    const auto said = [&] {
+        const std::vector<Info3dObject*> bubbles = mechanic.storeClient->InfoPos->FindAllInChildren<Info3dObject>();
+        return bubbles.empty() ? std::string() : bubbles.back()->label->GetText();
+    };
+    session.Wait(0.5);
+    Cardbox& parts = BoxOf(kOats, 3);
+    Cardbox& close = BoxOf(kBeans, 2);
+    mechanic.OnTriggerEnter(Side(parts));
+    mechanic.OnTriggerEnter(Side(close));
+    EXPECT_EQ(job->OwnedProductCount, 1);
+    EXPECT_EQ(Boxed(Product(kOats)), 2);
+    EXPECT_EQ(said(), LocalizationManager::GetLocalizedString("WORKSHOP_INFO_GOOD"));
+    // Too close behind the first: it flies on.
+    EXPECT_TRUE(close.IsInWorld());
+
+    session.Wait(0.3);
+    mechanic.OnTriggerEnter(Side(close));
+    EXPECT_FALSE(close.IsInWorld());
+    EXPECT_EQ(Boxed(Product(kBeans)), 2);
+    EXPECT_EQ(said(), LocalizationManager::GetLocalizedString("WORKSHOP_INFO_WRONG_PARTS"));
 }
 
 TEST_F(WorkshopTest, TheHatchsTrialFlagsTakeEveryBoxAndSendBackAtLeastOne) {
