@@ -92,7 +92,8 @@ void ClientManager::SpawnWaitingClientsNow() {
         const auto tracks = [&](const Ref<JobClient>& client) { return client->GetJobData() == job; };
         if (std::ranges::any_of(waitingJobClients, tracks)) continue;
 
-        if (job->NpcIndex >= std::ssize(ClientSpawner->ClientPrefabs)) job->NpcIndex = 0;
+        // A look that the game no longer has gives way to the first one, and keeps it from then on.
+        if (job->NpcIndex < 0 || job->NpcIndex >= std::ssize(ClientSpawner->ClientPrefabs)) job->NpcIndex = 0;
         auto& client = ClientSpawner->SpawnClient(job->NpcIndex).Object().Get<JobClient>();
         client.Init(job->NpcIndex);
         client.SetTracingJob(job);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "engine/text/world_label.h"
 #include "game/catalogue/product_data.h"
@@ -11,6 +12,8 @@
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
+#include "game/core/helpers/info_3d_object.h"
+#include "game/core/localization_manager.h"
 #include "game/core/rewarded_type.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/price_negotiation_screen.h"
@@ -25,6 +28,7 @@
 #include "playtest/prepared_save.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
+#include "playtest/workshop_skills.h"
 #include "support/goods_test.h"
 
 namespace tallowin {
@@ -160,6 +164,31 @@ TEST_F(WorkshopTest, TheHatchSendsBackWhatIsLeftAndTakesABoxOnlyOnce) {
     EXPECT_EQ(Active()[0]->OwnedProductCount, 1);
 }
 
+TEST_F(WorkshopTest, TheMechanicTakesOneBoxAtATimeAndSaysHowItWent) {
+    const auto job = NewJob(kOats);
+    NpcMechanic& mechanic = Robot::Place("mechanic_trigger").Get<NpcMechanic>();
+    const auto said = [&] {
+        const std::vector<Info3dObject*> bubbles = mechanic.storeClient->InfoPos->FindAllInChildren<Info3dObject>();
+        return bubbles.empty() ? std::string() : bubbles.back()->label->GetText();
+    };
+    session.Wait(0.5);
+    Cardbox& parts = BoxOf(kOats, 3);
+    Cardbox& close = BoxOf(kBeans, 2);
+    mechanic.OnTriggerEnter(Side(parts));
+    mechanic.OnTriggerEnter(Side(close));
+    EXPECT_EQ(job->OwnedProductCount, 1);
+    EXPECT_EQ(Boxed(Product(kOats)), 2);
+    EXPECT_EQ(said(), LocalizationManager::GetLocalizedString("WORKSHOP_INFO_GOOD"));
+    // Too close behind the first: it flies on.
+    EXPECT_TRUE(close.IsInWorld());
+
+    session.Wait(0.3);
+    mechanic.OnTriggerEnter(Side(close));
+    EXPECT_FALSE(close.IsInWorld());
+    EXPECT_EQ(Boxed(Product(kBeans)), 2);
+    EXPECT_EQ(said(), LocalizationManager::GetLocalizedString("WORKSHOP_INFO_WRONG_PARTS"));
+}
+
 TEST_F(WorkshopTest, TheHatchsTrialFlagsTakeEveryBoxAndSendBackAtLeastOne) {
     Hatch().acceptAllCardbox = true;
     Hatch().atLeastOneProductInRemainCardbox = true;
@@ -227,18 +256,39 @@ TEST_F(WorkshopTest, FiveJobsComeBackWithTheirClientsVehiclesAndTimersAfterANigh
         EXPECT_EQ(ClientOf(Active()[index]).storeClient->NpcIndex, looks[index]);
     }
     Jobs().TryAddPartsFromCardbox(BoxOf(kOats, 1), left);
-    const float timer = Active()[1]->Timer;
+    const auto paint = [](const ActiveJobDatabox& job) {
+        const JobVehicle& vehicle = *job.JobVehicleData->Vehicle;
+        return vehicle.bodyRenderer->Materials().at(vehicle.bodyMaterialIndex)->color;
+    };
+    struct Kept {
+        JobStatus status;
+        float timer;
+        int lift, vehicle, colour;
+        Color paint;
+    };
+    std::vector<Kept> before;
+    for (const auto& job : Active()) {
+        before.push_back({job->Status, job->Timer, job->JobVehiclePointIndex, job->JobVehicleIndex,
+                          job->JobVehicleColorIndex, paint(*job)});
+    }
     Restart();
 
     ASSERT_EQ(Active().size(), 5u);
     EXPECT_EQ(Active()[0]->Status, JobStatus::Complete);
     EXPECT_EQ(Active()[1]->Status, JobStatus::WaitingForComplete);
-    EXPECT_NEAR(Active()[1]->Timer, timer, 1);
     std::set<int> lifts;
     for (std::size_t index = 0; index < Active().size(); ++index) {
         const auto& job = Active()[index];
+        const Kept& kept = before[index];
         EXPECT_FLOAT_EQ(job->AcceptedPrice, 20 + static_cast<float>(index));
+        EXPECT_EQ(job->Status, kept.status) << index;
+        EXPECT_NEAR(job->Timer, kept.timer, 1) << index;
         ASSERT_TRUE(job->JobVehicleData && job->JobVehicleData->Vehicle) << index;
+        EXPECT_EQ(job->JobVehiclePointIndex, kept.lift) << index;
+        EXPECT_EQ(job->JobVehicleIndex, kept.vehicle) << index;
+        EXPECT_EQ(job->JobVehicleColorIndex, kept.colour) << index;
+        EXPECT_EQ(paint(*job), kept.paint) << index;
+        EXPECT_EQ(job->JobVehicleData->Point, WorkshopManager::Instance().jobVehiclePoints[kept.lift]) << index;
         lifts.insert(job->JobVehiclePointIndex);
         EXPECT_EQ(ClientOf(job).storeClient->NpcIndex, looks[index]);
     }
@@ -260,6 +310,29 @@ TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {
     EXPECT_EQ(ClientManager::Instance().WaitingJobClients().size(), 5u);
 }
 
+TEST_F(WorkshopTest, AnOfferStruckWhenNoLiftIsLeftCostsNoGemsAndSendsTheClientAway) {
+    PreparedSave save;
+    save.storeOpen = true;
+    save.premium = 10;
+    AddWorkshopJobs(save);
+    save.jobs.pop_back();
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    for (const auto& job : Active()) ClientOf(job);
+    JobClient& offering = WaitForJobOffer(robot);
+    TalkToJobClient(robot, offering, "job_accept");
+    JobNegotiationsScreen& screen = *GameManager::Instance().mainUIManager->JobNegotiationsScreen;
+    screen.slider->SetValue(screen.slider->Max());
+
+    // The last lift is taken while they talk.
+    ASSERT_TRUE(NewJob(kOats));
+    robot.Press("job_accept");
+    session.Wait(1);
+    EXPECT_EQ(Saver().GetPremium(), 10);
+    EXPECT_EQ(Active().size(), 5u);
+    EXPECT_TRUE(ClientManager::Instance().JobOfferingClients().empty());
+}
+
 TEST_F(WorkshopTest, ASavedJobWhoseLiftVehicleColourOrLookIsGoneTakesOnesThatExist) {
     PreparedSave save;
     save.jobs = {{.Id = 0,
@@ -269,7 +342,13 @@ TEST_F(WorkshopTest, ASavedJobWhoseLiftVehicleColourOrLookIsGoneTakesOnesThatExi
                   .JobVehiclePointIndex = 99,
                   .JobVehicleIndex = 99,
                   .JobVehicleColorIndex = 99},
-                 {.Id = 1, .RequiredProductId = kOats, .RequiredProductCount = 1, .JobVehiclePointIndex = 2},
+                 {.Id = 1,
+                  .RequiredProductId = kOats,
+                  .RequiredProductCount = 1,
+                  .NpcIndex = -3,
+                  .JobVehiclePointIndex = 2,
+                  .JobVehicleIndex = -1,
+                  .JobVehicleColorIndex = -1},
                  {.Id = 2, .RequiredProductId = kOats, .RequiredProductCount = 1, .JobVehiclePointIndex = 2}};
     StartFrom(session, save);
     GetIntoGame(robot);
@@ -279,10 +358,13 @@ TEST_F(WorkshopTest, ASavedJobWhoseLiftVehicleColourOrLookIsGoneTakesOnesThatExi
     for (const auto& job : Active()) {
         ASSERT_TRUE(job->JobVehicleData);
         EXPECT_EQ(workshop.jobVehiclePoints.at(job->JobVehiclePointIndex), job->JobVehicleData->Point);
-        EXPECT_LT(job->JobVehicleIndex, std::ssize(workshop.jobVehiclePrefabs));
-        EXPECT_LT(job->JobVehicleColorIndex, std::ssize(job->JobVehicleData->Vehicle->colors));
+        EXPECT_TRUE(job->JobVehicleIndex >= 0 && job->JobVehicleIndex < std::ssize(workshop.jobVehiclePrefabs));
+        const auto& colours = job->JobVehicleData->Vehicle->colors;
+        EXPECT_TRUE(job->JobVehicleColorIndex >= 0 && job->JobVehicleColorIndex < std::ssize(colours));
         lifts.insert(job->JobVehiclePointIndex);
-        ClientOf(job);
+        // The look that stands in for a lost one is kept, so the same client comes back each morning.
+        EXPECT_GE(job->NpcIndex, 0);
+        EXPECT_EQ(ClientOf(job).storeClient->NpcIndex, job->NpcIndex);
     }
     EXPECT_EQ(lifts.size(), 3u);
     EXPECT_EQ(Active()[1]->JobVehiclePointIndex, 2);
