@@ -107,18 +107,20 @@ Info3dObject& BuildSpeechBubble(Vec3 position, std::shared_ptr<Texture> skin) {
 
     SceneObject& object = Scene::Get().Add("speech_bubble");
     object.SetPosition(position);
+    SceneObject& body = object.AddChild("body");
 
-    auto& label = object.AddChild("label").Add<WorldLabel>();
+    auto& label = body.AddChild("label").Add<WorldLabel>();
     label.lineHeight = kLineHeight;
     label.SetStyle({.size = kMeasuringSize, .align = TextAlign::Centre, .color = Theme::kInk});
 
     auto& bubble = object.Add<SpeechBubble>();
     bubble.skin = std::move(skin);
     bubble.label = label;
-    bubble.backdrop = object.Add<WorldQuads>();
+    bubble.backdrop = body.Add<WorldQuads>();
 
     auto& info = object.Add<Info3dObject>();
     info.label = label;
+    info.body = body;
     return info;
 }
 

@@ -104,6 +104,20 @@ TEST_F(HelpersTest, ABubbleGrowsFromNothingAndFollowsItsPoint) {
     EXPECT_THAT(object.Forward(), IsNear(-kForward));
 }
 
+TEST_F(HelpersTest, ABubbleUpCloseIsDrawnSmallerButNeverTooSmallToRead) {
+    auto& bubble = object.Add<Info3dObject>();
+    bubble.label = object.Add<WorldLabel>();
+    bubble.body = object.AddChild("body");
+    SceneObject& eyes = NewObject("eyes", 5.0f * kForward);
+    bubble.SetTracking(eyes);
+    const struct { float distance, scale; } cases[] = {{5, 1}, {2.6f, 1}, {1.3f, 0.5f}, {0.2f, 0.5f}};
+    for (const auto& [distance, scale] : cases) {
+        eyes.SetPosition(distance * kForward);
+        Step();
+        EXPECT_NEAR(bubble.body->LocalScale().x, scale, 1e-4f) << distance;
+    }
+}
+
 TEST_F(HelpersTest, TheArrowShowsOnlyWhileItHasATarget) {
     auto& arrow = object.Add<FollowingArrow>();
     Step();

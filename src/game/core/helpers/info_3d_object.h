@@ -11,6 +11,8 @@ namespace tallowin {
 class Info3dObject : public Component {
 public:
     Ref<TextLabel> label;
+    // What is drawn, under the object that grows and shrinks: up close it is made smaller.
+    Ref<SceneObject> body;
 
     void SetLabel(std::string text) { label->SetText(std::move(text)); }
     void SetTracking(Ref<SceneObject> point);
