@@ -45,7 +45,7 @@ TEST_F(EnvironmentTest, ABubbleGrowsWithItsTextAndWrapsALongOne) {
     const auto sizeFor = [&](const char* text) {
         bubble.SetLabel(text);
         session.Step();
-        return bubble.Object().Get<WorldQuads>().LocalBounds().Size();
+        return bubble.body->Get<WorldQuads>().LocalBounds().Size();
     };
     const Vec3 word = sizeFor("Hi");
     const Vec3 speech = sizeFor("These carrots cost far more here than they do in the next valley");
