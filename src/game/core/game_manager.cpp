@@ -25,6 +25,7 @@
 #include "game/publishing/advertising_manager.h"
 #include "game/publishing/analytics_manager.h"
 #include "game/publishing/rate_my_app.h"
+#include "game/quests/quests_manager.h"
 #include "game/save/data_saver.h"
 #include "game/services/store_services_manager.h"
 #include "game/services/worker_manager.h"
@@ -32,6 +33,7 @@
 #include "game/store/furniture_manager.h"
 #include "game/store/screens/priced_item.h"
 #include "game/store/store.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -134,6 +136,7 @@ void GameManager::InitData() {
     OrdersManager::Instance().InitOrders();
     StoreServicesManager::Instance().Init();
     WorkerManager::Instance().Init();
+    QuestsManager::Instance().Init();
 
     initialized = true;
     UpdateTimePassed();
@@ -206,7 +209,9 @@ void GameManager::HandleGameStarted(bool showTutorial) {
     CheckShowMoreProductsInfo(/*openShopInfo=*/true);
 }
 
-void GameManager::ShowTutorial() {}
+void GameManager::ShowTutorial() {
+    TutorialManager::Instance().ShowTutorial();
+}
 
 void GameManager::ShowInGame() {
     InteractionSystem::Instance().LockInput(false);
