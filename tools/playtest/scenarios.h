@@ -20,6 +20,9 @@ void PlayVehicle(Session& session, Json& report);
 void PlayStaff(Session& session, Json& report);
 // A horse is cared for, hired out and comes back; another is bought and sold; the stable grows.
 void PlayStable(Session& session, Json& report);
+// A new game to the tutorial's end by following each step, or from the save in the data folder. With
+// `restartEachStep` the game is quit and started again as each step begins.
+void PlayTutorial(Session& session, bool restartEachStep, Json& report);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
 
