@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/json.h"
+#include "playtest/robot.h"
 #include "playtest/session.h"
 
 namespace tallowin {
@@ -23,6 +24,8 @@ void PlayStable(Session& session, Json& report);
 // A new game to the tutorial's end by following each step, or from the save in the data folder. With
 // `restartEachStep` the game is quit and started again as each step begins.
 void PlayTutorial(Session& session, bool restartEachStep, Json& report);
+// Does what the current step asks, once, and waits until it is done.
+void FollowTutorialStep(Robot& robot);
 // Times the full shop and a new one. Must be the first thing that its process does.
 void PlayBench(Session& session, Json& report);
 

@@ -335,6 +335,15 @@ private:
 
 }  // namespace
 
+void FollowTutorialStep(Robot& robot) {
+    robot.GetSession().WaitUntil("a step of the tutorial", [] { return Tutorial().ActiveStep() != nullptr; });
+    PlayerObjective& step = *Tutorial().ActiveStep();
+    const int index = DataSaver::Instance().GetTutorialStep();
+    TutorialPlayer(robot).Follow(step);
+    robot.GetSession().WaitUntil(fmt::format("{} to be done", step.Object().name),
+                                 [&] { return DataSaver::Instance().GetTutorialStep() > index; });
+}
+
 void PlayTutorial(Session& session, bool restartEachStep, Json& report) {
     Robot robot(session);
     GetIntoGame(robot);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/view.h"
 #include "game/checkout/checkout.h"
 #include "game/clients/talkable_client.h"
 #include "game/clients/waiting_client.h"
@@ -20,6 +21,7 @@
 #include "game/core/helpers/movers.h"
 #include "game/core/object_spawner.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/hud/tutorial_message_screen.h"
 #include "game/interaction/computer.h"
 #include "game/interaction/interactable.h"
 #include "game/interaction/interaction_system.h"
@@ -50,8 +52,11 @@ using Target = std::function<SceneObject*()>;
 const Vec3 kArrowTilt{90, 0, 0};
 const Vec3 kArrowBob{0, 0.12f, 0};
 constexpr float kArrowScale = 1.4f;
-// The hand rests just below the control, its finger on it.
+// The hand rests just below the control, its finger on it; over a control at the foot of the screen, it hangs above,
+// pointing down.
 const Vec3 kHandShift{0, -36, 0};
+const Vec3 kHandShiftFromAbove{0, 40, 0};
+const Vec3 kHandPointingDown{0, 0, 180};
 // Customers served by the end of the shop's lessons: the second store level.
 constexpr int kFirstSales = 1;
 constexpr int kMoreSales = 3;
@@ -99,9 +104,9 @@ void PointWhileCurrent(PlayerObjective& step, Target target) {
     step.OnStepBecameCompleted.Subscribe(step, [] { TutorialManager::Instance().HideArrow(); });
 }
 
-void HandWhileCurrent(PlayerObjective& step, Target target) {
-    step.OnStepActivate.Subscribe(step, [target = std::move(target)] {
-        if (SceneObject* shown = target()) TutorialManager::Instance().ShowGuiHand(*shown, kHandShift, {}, true);
+void HandWhileCurrent(PlayerObjective& step, Target target, Vec3 shift = kHandShift, Vec3 rotation = {}) {
+    step.OnStepActivate.Subscribe(step, [target = std::move(target), shift, rotation] {
+        if (SceneObject* shown = target()) TutorialManager::Instance().ShowGuiHand(*shown, shift, rotation, true);
     });
     step.OnStepBecameCompleted.Subscribe(step, [] { TutorialManager::Instance().HideGuiHand(); });
 }
@@ -212,6 +217,7 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
 
     auto& computer = AddStep<InteractObjective>(holder, "use_computer", "TUTORIAL_USE_COMPUTER");
     computer.InteractObjects = {Ref<Interactable>(at.computer)};
+    GuideWhileCurrent(computer, [desk = at.computer] { return ObjectOf(desk); });
 
     auto& add = AddStep<PressNamedButtonsObjective>(holder, "add_to_cart", "TUTORIAL_ADD_TO_CART");
     add.parent = at.products;
@@ -222,7 +228,8 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
 
     auto& order = AddStep<OrderProductOfStorageTypeObjective>(holder, "place_order", "TUTORIAL_PLACE_ORDER");
     order.allowedTypes.assign(kStockedStorage.begin(), kStockedStorage.end());
-    HandWhileCurrent(order, [button = at.orderButton] { return ObjectOf(button); });
+    HandWhileCurrent(
+        order, [button = at.orderButton] { return ObjectOf(button); }, kHandShiftFromAbove, kHandPointingDown);
     PointWhileCurrent(order, [computer = at.computer] { return ObjectOf(computer); });
 
     auto& await = AddStep<HasObjectsOfType>(holder, "await_delivery", "TUTORIAL_AWAIT_DELIVERY");
@@ -231,6 +238,7 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
 
     auto& pickUp = AddStep<InteractableOfType>(holder, "pick_up_box", "TUTORIAL_PICK_UP_BOX");
     pickUp.Parent = at.boxes;
+    GuideWhileCurrent(pickUp, [boxes = at.boxes] { return FirstBoxIn(boxes); });
 
     auto& open = AddStep<ActioneDoneObjective>(holder, "open_box", "TUTORIAL_OPEN_BOX");
     open.ActionType = ActionType::OPEN;
@@ -244,10 +252,12 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
     auto& stock = AddStep<PutProductOnStorageFurnitureObjective>(holder, "stock_shelf", "TUTORIAL_STOCK_SHELF");
     stock.allowedTypes.assign(kStockedStorage.begin(), kStockedStorage.end());
     PointWhileCurrent(stock, FirstShelf);
+    GuideWhileCurrent(stock, FirstShelf);
 
     auto& price = AddStep<InteractWithPriceLabel>(holder, "set_price", "TUTORIAL_SET_PRICE");
     price.ShowArrow = false;
     PointWhileCurrent(price, FirstStockedPriceTag);
+    GuideWhileCurrent(price, FirstStockedPriceTag);
 
     auto& openStore = AddStep<OpenShopObjective>(holder, "open_store", "TUTORIAL_OPEN_STORE");
     openStore.openShopId = "store";
@@ -257,6 +267,7 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
     // From here on the store-closed hint shows.
     auto& takeCheckout = AddStep<InteractObjective>(holder, "take_checkout", "TUTORIAL_TAKE_CHECKOUT");
     for (Checkout* checkout : Scene::Get().FindAll<Checkout>()) takeCheckout.InteractObjects.emplace_back(*checkout);
+    GuideWhileCurrent(takeCheckout, FirstCheckout);
 
     auto& firstSale = AddStep<CheckoutObjective>(holder, "first_sale", "TUTORIAL_FIRST_SALE");
     firstSale.CheckoutsNumber = kFirstSales;
@@ -276,7 +287,8 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
     auto& orderMore = AddStep<OrderProductOfStorageTypeObjective>(holder, "order_more", "TUTORIAL_ORDER_MORE");
     orderMore.allowedTypes.assign(kStockedStorage.begin(), kStockedStorage.end());
     PointWhileCurrent(orderMore, [computer = at.computer] { return ObjectOf(computer); });
-    HandWhileCurrent(orderMore, [button = at.orderButton] { return ObjectOf(button); });
+    HandWhileCurrent(
+        orderMore, [button = at.orderButton] { return ObjectOf(button); }, kHandShiftFromAbove, kHandPointingDown);
 
     auto& level = AddStep<CheckoutObjective>(holder, "reach_next_level", "TUTORIAL_REACH_NEXT_LEVEL");
     level.CheckoutsNumber = kSalesForFirstLevel;
@@ -298,6 +310,7 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
     auto& newGoods = AddStep<InteractWithPriceLabel>(holder, "price_new_goods", "TUTORIAL_PRICE_NEW_GOODS");
     newGoods.ShowArrow = false;
     PointWhileCurrent(newGoods, FirstStockedPriceTag);
+    GuideWhileCurrent(newGoods, FirstStockedPriceTag);
 }
 
 void AddStableLessons(SceneObject& holder) {
@@ -363,6 +376,11 @@ TutorialManager& BuildTutorial(SceneObject& managers, Environment& environment, 
     for (const Ref<Toggle>& tab : shop.togs->Toggles()) {
         if (tab->Object().name == kLicencesTabName) at.licencesTab = tab;
     }
+
+    View& shopView = shop.GetView();
+    TutorialMessageScreen& panel = *screens.TutorialScreen;
+    shopView.ShowStarted.Subscribe(panel, [&panel] { panel.KeepClearOfTopRow(true); });
+    shopView.HideStarted.Subscribe(panel, [&panel] { panel.KeepClearOfTopRow(false); });
 
     SceneObject& steps = holder.AddChild("steps");
     AddShopLessons(steps, at);
