@@ -15,6 +15,7 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/helpers/area_trigger_enter.h"
+#include "game/hud/income_bonus_screen.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/computer.h"
 #include "game/interaction/interaction_system.h"
@@ -45,6 +46,7 @@
 #include "playtest/serving.h"
 #include "playtest/shopping.h"
 #include "playtest/store_skills.h"
+#include "playtest/watching_videos.h"
 
 namespace tallowin {
 namespace {
@@ -130,6 +132,10 @@ public:
 
 private:
     void LeaveScreens() {
+        // A bonus that the store offers along the way is taken, as a player would.
+        if (TutorialScreens().IncomeBonusScreen->GetView().State() == ViewState::Visible) {
+            WatchVideo(robot, "income_bonus_free");
+        }
         if (IsShopOpen()) ClickButton(robot, "shop_close");
         session.WaitUntil("the shop to close", [] { return !IsShopOpen(); });
         if (InteractionSystem::Instance().CurrentCheckout()) LeaveCheckout(robot);

@@ -333,6 +333,7 @@ void AddStableLessons(SceneObject& holder) {
     for (const auto& care : cares) {
         auto& take = AddStep<InteractWithToolPickup>(holder, std::string("take_") + care.tool, care.takeKey);
         take.toolTypeId = care.tool;
+        take.showFollowingArrow = true;
         auto& work = AddStep<FinishHorseMinigameObjective>(holder, care.careName, care.careKey);
         work.minigameType = care.care;
         // Whichever horse the player has: one bought or sold meanwhile must not leave the lesson waiting.
