@@ -13,6 +13,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/store/shop_product.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -67,6 +68,9 @@ void Checkout::InteractionCorrect(InteractionSystem& system) {
     PlayerManager::Instance().MovePlayerToFixedPosition(*PlayerPosition, /*lockControls=*/true);
     GameManager::Instance().mainUIManager->UpdateAvailableActions(this);
     system.SetCurrentCheckout(*this);
+    if (!CheckoutedProducts.empty()) {
+        TutorialManager::Instance().ShowInitialInteractionHint(InitialIteractionHint::TapToScan, /*left=*/false);
+    }
     ShowPaymentScreen();
 }
 
@@ -121,7 +125,12 @@ void Checkout::AddProductToCheckout(ShopProduct& product) {
 
 Routine Checkout::ReadyOnceLanded(Ref<ShopProduct> product) {
     co_await Seconds(kBeltLandingTime);
-    if (product) product->SetReadyForCheckout(*this, playerInCheckout);
+    if (!product) co_return;
+    product->SetReadyForCheckout(*this, playerInCheckout);
+    // The goods come on together, so the first to land speaks for them all.
+    if (playerInCheckout && !CheckoutedProducts.empty() && CheckoutedProducts.front() == product) {
+        TutorialManager::Instance().ShowInitialInteractionHint(InitialIteractionHint::TapToScan, /*left=*/false);
+    }
 }
 
 void Checkout::OnProductScanned(ShopProduct& product) {

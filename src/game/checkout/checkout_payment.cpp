@@ -17,6 +17,7 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/save/data_saver.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -74,10 +75,13 @@ void Checkout::StartPayment(CheckoutType type) {
 void Checkout::ShowPaymentScreen() {
     if (!openPayment || !playerInCheckout) return;
     MainUIManager& screens = *GameManager::Instance().mainUIManager;
+    TutorialManager& tutorial = TutorialManager::Instance();
     if (openPayment == CheckoutType::Card) {
         screens.ShowTerminal();
+        tutorial.ShowInitialInteractionHint(InitialIteractionHint::EnterPayment, /*left=*/true);
     } else {
         screens.ShowGiveChange();
+        tutorial.ShowInitialInteractionHint(InitialIteractionHint::GiveTheChange, /*left=*/true);
     }
     ClearPlayersActions();
     tillView->TurnAside(true);

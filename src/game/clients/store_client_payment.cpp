@@ -6,6 +6,7 @@
 #include "game/clients/store_client.h"
 #include "game/core/environment.h"
 #include "game/save/data_saver.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -34,6 +35,9 @@ void StoreClient::StartPayment() {
     Environment& environment = Environment::Instance();
     HoldOut(CheckoutType == CheckoutType::Card ? environment.CreateCard() : environment.CreateCash(),
             /*isMobilePayment=*/false);
+    const auto hint =
+        CheckoutType == CheckoutType::Card ? InitialIteractionHint::TapCard : InitialIteractionHint::TapMoney;
+    TutorialManager::Instance().ShowInitialInteractionHint(hint, /*left=*/false);
 }
 
 void StoreClient::StartMobilePayment(bool /*canInteract*/, std::function<void()> onDone) {

@@ -228,7 +228,9 @@ void GameManager::OpenComputer() {
 void GameManager::ShowPriceChangeLabel(PricedItem item) {
     InteractionSystem::Instance().LockInput(true);
     mainUIManager->ShowPriceChange(std::move(item));
-    HideMessage();
+    if (!TutorialManager::Instance().ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider, false)) {
+        HideMessage();
+    }
 }
 
 void GameManager::OnDayStateChanged(DayStateType type) {
