@@ -268,10 +268,7 @@ private:
         if (!IsNightOver()) ServeShopper(robot);
     }
 
-    void OpenLicencesTab() {
-        OpenComputer();
-        ClickButton(robot, "licenses_tab");
-    }
+    void OpenLicencesTab() { PressPointedButton(); }
 
     const ProductLicenseData* NextLicence() const {
         for (const ProductLicenseData* license : ProductManager::Instance().LicensedProducts) {

@@ -8,11 +8,15 @@
 #include "playtest/passing_time.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
+#include "playtest/shopping.h"
 
 namespace tallowin {
 namespace {
 
 constexpr float kQuestHour = 15;
+// The licences tab, and the walk to the stable.
+constexpr int kLicencesLesson = 16;
+constexpr int kStableLesson = 19;
 
 void LookAtArrow(Photographer& photographer) {
     if (const SceneObject* target = TutorialManager::Instance().ArrowTarget()) {
@@ -44,10 +48,32 @@ void ShootTutorial(Photographer& photographer) {
         photographer.Shoot(name);
     }
 
-    PreparedSave save = RichSave();
-    save.tutorialStep = static_cast<int>(TutorialManager::Instance().PlayerObjectives.size());
-    StartFrom(photographer.session, save);
-    GetIntoGame(robot);
+    // Later lessons, from a store that has come that far.
+    const auto startAtLesson = [&](int step) {
+        PreparedSave save = RichSave();
+        save.tutorialStep = step;
+        save.licenses = {0};
+        photographer.session.StartScratchGame();
+        StartFrom(photographer.session, save);
+        GetIntoGame(robot);
+        if (TutorialManager::Instance().IsCompleted()) return;
+        photographer.session.WaitUntil("the lesson", [] { return TutorialManager::Instance().ActiveStep(); });
+    };
+    startAtLesson(kLicencesLesson);
+    GoToComputer(robot);
+    photographer.Shoot("hand_on_the_licences_tab");
+    FollowTutorialStep(robot);
+    photographer.Shoot("hand_on_a_licence");
+    startAtLesson(kStableLesson);
+    photographer.Shoot("carried_arrow_to_the_stable");
+    FollowTutorialStep(robot);
+    LookAtArrow(photographer);
+    photographer.Shoot("tool_stand");
+    FollowTutorialStep(robot);
+    LookAtArrow(photographer);
+    photographer.Shoot("horse");
+
+    startAtLesson(static_cast<int>(TutorialManager::Instance().PlayerObjectives.size()));
     HurryToHour(robot, kQuestHour);
     photographer.Shoot("quest");
 }
