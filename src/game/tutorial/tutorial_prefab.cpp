@@ -51,18 +51,19 @@ using Target = std::function<SceneObject*()>;
 // The arrow hangs point down, a little above what it marks, and bobs.
 const Vec3 kArrowTilt{90, 0, 0};
 const Vec3 kArrowBob{0, 0.12f, 0};
+const Vec3 kArrowLift{0, 0.2f, 0};
 constexpr float kArrowScale = 1.4f;
 // The hand rests just below the control, its finger on it; over a control at the foot of the screen, it hangs above,
 // pointing down.
 const Vec3 kHandShift{0, -36, 0};
 const Vec3 kHandShiftFromAbove{0, 40, 0};
 const Vec3 kHandPointingDown{0, 0, 180};
-// Customers served by the end of the shop's lessons: the second store level.
+// Customers served in all, by the end of each lesson of sales: the first, a few, the first store level, the second.
 constexpr int kFirstSales = 1;
 constexpr int kMoreSales = 3;
 constexpr int kSalesForFirstLevel = 8;
 constexpr int kSalesToGrowStore = 22;
-// What the player is shown within a second of a step that is already done.
+// How long after it begins a step looks whether the player is there already.
 constexpr float kAlreadyThereDelay = 1;
 constexpr std::array kStockedStorage{StorageType::Shelf, StorageType::Fridge, StorageType::Freezer};
 constexpr std::string_view kLicencesTabName = "licenses_tab";
@@ -98,7 +99,8 @@ Step& AddStep(SceneObject& holder, std::string name, std::string textKey) {
 void PointWhileCurrent(PlayerObjective& step, Target target) {
     step.OnStepActivate.Subscribe(step, [target = std::move(target)] {
         if (SceneObject* shown = target()) {
-            TutorialManager::Instance().ShowTutorialArrow(GetArrowPos(*shown, false, Vec3{0, 0.2f, 0}), *shown);
+            TutorialManager::Instance().ShowTutorialArrow(
+                GetArrowPos(*shown, /*forceUseTargetTransformPosition=*/false, kArrowLift), *shown);
         }
     });
     step.OnStepBecameCompleted.Subscribe(step, [] { TutorialManager::Instance().HideArrow(); });
