@@ -31,6 +31,7 @@
 #include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/stable_prefab.h"
+#include "game/store/boxes/cardbox_general.h"
 #include "game/store/cupboard.h"
 #include "game/store/price_label.h"
 #include "game/store/shelf.h"
@@ -172,6 +173,20 @@ SceneObject* FirstBoxIn(Ref<SceneObject> parent) {
     return boxes.empty() ? nullptr : &boxes.front()->Object();
 }
 
+// Whether a box with goods in it lies about or is carried: without one, the lessons of the first box have nothing to
+// teach with, and move on.
+bool AnyBoxOfGoods(const Ref<SceneObject>& parent) {
+    if (const CardboxGeneral* carried = InteractionSystem::Instance().GetGrabbedCardbox()) {
+        if (carried->HasProducts()) return true;
+    }
+    if (!parent) return false;
+    const std::vector<Interactable*> boxes = ObjectsOfType(*parent, "Cardbox");
+    return std::ranges::any_of(boxes, [](Interactable* box) {
+        const auto* goods = dynamic_cast<CardboxGeneral*>(box);
+        return goods && goods->HasProducts();
+    });
+}
+
 // The buy button of the first licence that is not owned yet.
 SceneObject* NextLicenceButton(Ref<SceneObject> list) {
     if (!list) return nullptr;
@@ -240,12 +255,14 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
 
     auto& pickUp = AddStep<InteractableOfType>(holder, "pick_up_box", "TUTORIAL_PICK_UP_BOX");
     pickUp.Parent = at.boxes;
+    DoneIfAlreadyThere(pickUp, [boxes = at.boxes] { return !AnyBoxOfGoods(boxes); });
     GuideWhileCurrent(pickUp, [boxes = at.boxes] { return FirstBoxIn(boxes); });
 
     auto& open = AddStep<ActioneDoneObjective>(holder, "open_box", "TUTORIAL_OPEN_BOX");
     open.ActionType = ActionType::OPEN;
     open.showHand = true;
     open.handShift = kHandShift;
+    DoneIfAlreadyThere(open, [boxes = at.boxes] { return !AnyBoxOfGoods(boxes); });
     // After a restart the box is back on the ground.
     PointWhileCurrent(open, [boxes = at.boxes] {
         return InteractionSystem::Instance().GetGrabbedCardbox() ? nullptr : FirstBoxIn(boxes);
@@ -254,11 +271,14 @@ void AddShopLessons(SceneObject& holder, const Places& at) {
     auto& stock = AddStep<PutProductOnStorageFurnitureObjective>(holder, "stock_shelf", "TUTORIAL_STOCK_SHELF");
     stock.allowedTypes.assign(kStockedStorage.begin(), kStockedStorage.end());
     PointWhileCurrent(stock, FirstShelf);
+    DoneIfAlreadyThere(stock, [boxes = at.boxes] { return !AnyBoxOfGoods(boxes); });
     GuideWhileCurrent(stock, FirstShelf);
 
     auto& price = AddStep<InteractWithPriceLabel>(holder, "set_price", "TUTORIAL_SET_PRICE");
     price.ShowArrow = false;
     PointWhileCurrent(price, FirstStockedPriceTag);
+    // Only the tag of a stocked shelf answers; with everything sold, the lesson waits for the next new goods.
+    DoneIfAlreadyThere(price, [] { return !FirstStockedPriceTag(); });
     GuideWhileCurrent(price, FirstStockedPriceTag);
 
     auto& openStore = AddStep<OpenShopObjective>(holder, "open_store", "TUTORIAL_OPEN_STORE");

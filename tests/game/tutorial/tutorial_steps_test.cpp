@@ -26,6 +26,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/ui_objectives.h"
 #include "playtest/horse_keeping.h"
+#include "playtest/prepared_save.h"
 #include "playtest/scenarios.h"
 #include "support/game_test.h"
 
@@ -163,6 +164,19 @@ TEST_F(TutorialStepsTest, SomeoneTalkedToOnAnEarlierRunLeavesTheGameAndTheQueue)
     EXPECT_FALSE(neighbour.Object().IsActive());
     EXPECT_TRUE(ClientManager::Instance().ShoppingClients().empty());
     EXPECT_EQ(checkout.GetQueueLength(), 0);
+}
+
+// A save from the lesson of the first box, with the box gone and nothing on the shelves, as a service that moves boxes
+// to the warehouse or a crash would leave it: the lessons of the box and of the price tag have nothing to show, and
+// the tutorial goes on to the open sign instead of waiting for ever.
+TEST_F(NewGameTest, TheLessonsOfTheFirstBoxMoveOnWhenThereIsNoBox) {
+    PreparedSave save;
+    save.tutorialStep = 5;
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    session.WaitUntil("the open sign's lesson", [] { return DataSaver::Instance().GetTutorialStep() == 9; });
+    session.Wait(2);
+    EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), 9);
 }
 
 // The shipped lessons, from a new game to their end, with the first sale within five minutes of play.
