@@ -16,6 +16,7 @@ int Playtest(int argc, char** argv) {
     std::filesystem::path shotFolder = "shots";
     std::string only;
     double minutes = 5;
+    bool restartEachStep = false;
     const std::map<std::string, std::function<void(Session&, Json&)>> scenarios{
         {"bench", PlayBench},
         {"first-run",
@@ -31,6 +32,7 @@ int Playtest(int argc, char** argv) {
         {"workshop", PlayWorkshop},
         {"stable", PlayStable},
         {"shop-day", PlayShopDay},
+        {"tutorial", [&](Session& session, Json& report) { PlayTutorial(session, restartEachStep, report); }},
     };
 
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");
@@ -39,6 +41,7 @@ int Playtest(int argc, char** argv) {
     app.add_option("--shots", shotFolder, "Where pictures go (shots)")->type_name("DIR");
     app.add_option("--only", only, "The one feature to take pictures of")->check(CLI::IsMember(GalleryFeatures()));
     app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
+    app.add_flag("--restart-each-step", restartEachStep, "Quits and starts again as each tutorial step begins");
     const std::map<std::string, PreparedSave (*)()> saves{{"full", FullShopSave}, {"rich", RichSave}};
     std::string from;
     app.add_option("--from", from, "The save to start from, unless the data folder has one")

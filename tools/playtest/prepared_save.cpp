@@ -68,6 +68,7 @@ std::string PreparedSave::Text() const {
     kExperience.Store(data, checkouts);
     kStoreEnlargements.Store(data, sections);
     kHorseStableLevel.Store(data, stableLevel);
+    kTutorialStep.Store(data, tutorialStep);
     kShopOpened.Edit(data) = storeOpen;
     kLicenses.Edit(data) = licenses;
     for (const auto& [id, price] : prices) kProductPrices.Edit(data)[std::to_string(id)] = PriceToText(price);

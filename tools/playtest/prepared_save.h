@@ -38,6 +38,8 @@ struct PreparedSave {
     int checkouts = 0;
     int sections = 0;
     int stableLevel = 0;
+    // Steps of the tutorial behind the player.
+    int tutorialStep = 0;
     bool storeOpen = false;
     std::vector<int> licenses;
     // By product id.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "playtest/robot.h"
 #include "playtest/session.h"
 
 namespace tallowin {
@@ -27,6 +28,11 @@ void PlayStable(Session& session, Json& report);
 // A new game's first day: order, stock, price, open, serve by cash and by card, and end the day; the books must
 // balance.
 void PlayShopDay(Session& session, Json& report);
+// A new game to the tutorial's end by following each step, or from the save in the data folder. With
+// `restartEachStep` the game is quit and started again as each step begins.
+void PlayTutorial(Session& session, bool restartEachStep, Json& report);
+// Does what the current step asks, once, and waits until it is done.
+void FollowTutorialStep(Robot& robot);
 // Times the full shop and a new one. Must be the first thing that its process does, in a data folder with a save.
 void PlayBench(Session& session, Json& report);
 // The bench times a start from a save that is already there. For a data folder that has none, this writes the full

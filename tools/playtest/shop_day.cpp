@@ -25,7 +25,7 @@ constexpr int kKindsToSell = 2;
 constexpr int kShoppersToServe = 5;
 // Past these the day has failed to bring a shopper who pays the other way.
 constexpr int kMostShoppers = 15;
-constexpr double kShopperWait = 240;
+constexpr double kShopperAtCounterWait = 240;
 constexpr float kCent = 0.01f;
 
 double InCents(float dollars) {
@@ -64,7 +64,7 @@ Shelf& ShelfWith(const ProductData& product) {
 
 void AwaitShopperAtCounter(Session& session) {
     session.WaitUntil(
-        "a shopper at the counter", [] { return TheCheckout().CurrentClient != nullptr; }, kShopperWait);
+        "a shopper at the counter", [] { return TheCheckout().CurrentClient != nullptr; }, kShopperAtCounterWait);
 }
 
 }  // namespace

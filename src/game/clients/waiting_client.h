@@ -15,6 +15,8 @@ public:
 
     // No longer waits for the world to be brought up.
     void Disconnect();
+    // From now on, as when the world has been brought up.
+    void StartWaiting() { OnGameInitialized(); }
 
     void OnFirstFrame() override;
     void OnDestroyed() override { Disconnect(); }

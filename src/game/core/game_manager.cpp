@@ -25,6 +25,7 @@
 #include "game/publishing/advertising_manager.h"
 #include "game/publishing/analytics_manager.h"
 #include "game/publishing/rate_my_app.h"
+#include "game/quests/quests_manager.h"
 #include "game/save/data_saver.h"
 #include "game/services/store_services_manager.h"
 #include "game/services/worker_manager.h"
@@ -137,6 +138,7 @@ void GameManager::InitData() {
     StoreServicesManager::Instance().Init();
     JobsManager::Instance().Init();
     WorkerManager::Instance().Init();
+    QuestsManager::Instance().Init();
 
     initialized = true;
     UpdateTimePassed();

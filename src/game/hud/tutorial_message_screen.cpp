@@ -34,6 +34,14 @@ void TutorialMessageScreen::Hide() {
     BaseUIScreen::Hide();
 }
 
+void TutorialMessageScreen::KeepClearOfTopRow(bool flag) {
+    if (flag) {
+        GetView().Anchor(kBottomLeft);
+    } else {
+        GetView().Anchor(kTopLeft, {0, -hud_layout::kTutorialTop});
+    }
+}
+
 TutorialMessageScreen& BuildTutorialMessageScreen(UiParent safeArea) {
     View& view = AddLeftPanel(safeArea, "tutorial_message", hud_layout::kTutorialTop, hud_layout::kTutorialMaxHeight);
     auto& screen = view.Object().Add<TutorialMessageScreen>();

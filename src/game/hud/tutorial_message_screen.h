@@ -18,6 +18,8 @@ public:
     void ShowMessage(const std::string& title, const std::string& content);
     void Punch();
     void Hide() override;
+    // Over a screen whose top row the panel would cover, such as the shop's first goods, it waits at the bottom left.
+    void KeepClearOfTopRow(bool flag);
 
 private:
     bool tutorialVisible = false;

@@ -10,6 +10,7 @@
 #include "game/catalogue/catalogue.h"
 #include "game/catalogue/catalogue_fields.h"
 #include "game/core/environment.h"
+#include "game/core/helpers/area_trigger_enter.h"
 #include "game/core/layers.h"
 #include "game/player/look_at_player_position.h"
 #include "game/stable/care/care_prefab.h"
@@ -127,6 +128,7 @@ HorseStable& BuildStable(const std::string& model, SceneObject& plot) {
     SceneObject& area = building.Child("stable_area");
     area.SetLayer(kZoneLayer);
     area.Add<HorseStableArea>();
+    area.Add<AreaTriggerEnter>().areaId = kStableAreaId;
     return stable;
 }
 

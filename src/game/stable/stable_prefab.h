@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene_object.h"
 
@@ -11,6 +12,9 @@ class Catalogue;
 class Environment;
 class HorseStable;
 class HorsesManager;
+
+// The zone round the stable, which the tutorial sends the player to.
+inline constexpr std::string_view kStableAreaId = "stable";
 
 // Also tells the environment where the stable stands; the building itself comes with the save.
 HorsesManager& BuildHorseKeeping(SceneObject& managers, Environment& environment, SceneObject& plot,

@@ -24,6 +24,7 @@
 #include "game/player/player_prefab.h"
 #include "game/publishing/publishing_prefab.h"
 #include "game/publishing/video_offers_prefab.h"
+#include "game/quests/quests_prefab.h"
 #include "game/save/save_prefab.h"
 #include "game/services/services_prefab.h"
 #include "game/stable/care/care_prefab.h"
@@ -34,7 +35,7 @@
 #include "game/store/screens/edit_price_screen.h"
 #include "game/store/screens/warehouse_screen.h"
 #include "game/store/store_prefab.h"
-#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_prefab.h"
 #include "game/workshop/workshop_prefab.h"
 #include "game/world/level.h"
 
@@ -85,7 +86,7 @@ NavMeshSurface& BuildScene() {
     FurnishStore(level, catalogue);
     ClientManager& clients = BuildClients(level.lot, player.Object());
     BuildNegotiations(environment, screens, level.lot, level.store);
-    BuildNeighbour(level.store.Child("door"), clients);
+    TalkableClient& neighbour = BuildNeighbour(level.store.Child("door"), clients);
     BuildStoreServices(managers, level.lot);
     BuildServiceScreens(screens);
     BuildBoxKeeping(managers, level.store.Child("movable_wall"));
@@ -94,7 +95,8 @@ NavMeshSurface& BuildScene() {
     BuildHorseHire(clients, level.lot);
     BuildStableScreens(screens);
     BuildHorseCare(managers, player, screens);
-    managers.AddChild("tutorial").Add<TutorialManager>();
+    BuildQuests(managers);
+    BuildTutorial(managers, environment, screens, neighbour);
 
     BuildPublishing(managers);
     BuildConsent(managers);

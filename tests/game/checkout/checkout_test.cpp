@@ -64,6 +64,37 @@ TEST_F(CheckoutTest, EverySaleEarnsThePricesOfItsGoodsOnAnyShapeOfScreen) {
     robot.WalkTo("door");
 }
 
+TEST_F(CheckoutTest, TheFirstFiveSalesAreTalkedThroughAndLaterOnesAreNot) {
+    const auto hears = [&](const char* key) {
+        session.WaitUntil(
+            key, [&] { return Says(key); }, 5);
+    };
+    const auto payWithHints = [&](const char* offer, const char* screen) {
+        WaitForShopperAtCounter(robot);
+        hears("HINT_TAP_PRODUCT");
+        ScanAll(robot);
+        hears(offer);
+        const CheckoutType type = TakePayment(robot);
+        hears(screen);
+        if (type == CheckoutType::Cash) {
+            CountOutChange(robot, TheCheckout().RequiredChange());
+        } else {
+            TypeAmount(robot, fmt::format("{:.2f}", TheCheckout().AmountDue()));
+        }
+        ConfirmPayment(robot, type);
+    };
+    payWithHints("HINT_TAP_MONEY", "HINT_GIVE_CHANGE");
+    payWithHints("HINT_TAP_CARD", "HINT_ENTER_PAYMENT");
+    while (Sales() < 5) ServeShopper(robot);
+
+    WaitForShopperAtCounter(robot);
+    session.Wait(2);
+    EXPECT_FALSE(Says("HINT_TAP_PRODUCT"));
+    ScanAll(robot);
+    session.Wait(2);
+    EXPECT_FALSE(Says("HINT_TAP_MONEY") || Says("HINT_TAP_CARD"));
+}
+
 TEST_F(CheckoutTest, WrongChangeIsRefusedAndGenerosityComesOutOfTheSale) {
     // A shopper may hand over the exact amount; a restart brings another first shopper.
     for (;;) {

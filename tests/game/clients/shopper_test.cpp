@@ -274,6 +274,8 @@ TEST_F(ShopperTest, TheNeighbourTalksOnceWhenAllowedAndShopsOnceThereAreGoods) {
         session.Wait(1);
     };
 
+    // The tutorial's first step lets him talk.
+    talkable.SetCanInteract(false);
     robot.WalkTo(neighbour.ToWorld({1, 0, 1.5f}));
     tapHim();
     EXPECT_FALSE(talkable.IsDialogActive());

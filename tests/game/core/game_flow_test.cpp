@@ -87,35 +87,26 @@ TEST_F(NewGameTest, ThePlayerStandsStillUntilTheWelcomeIsConfirmed) {
     EXPECT_GT(WalkWithKey(session), 1);
 }
 
-// A lesson of the tutorial that says when it begins.
-void AddLesson(bool& begun) {
-    begun = false;
-    PlayerObjective& lesson =
-        Scene::Spawn([]() -> PlayerObjective& { return Scene::Get().Add("lesson").Add<PlayerObjective>(); });
-    lesson.description = "HINT_SET_PRICE";
-    lesson.OnStepActivate.Subscribe(lesson, [&begun] { begun = true; });
-    TutorialManager::Instance().PlayerObjectives.push_back(lesson);
+bool TutorialHasBegun() {
+    return TutorialManager::Instance().ActiveStep() != nullptr;
 }
 
 TEST_F(NewGameTest, TheTutorialWaitsForTheControlsLessonOnAFirstRunAndHalfASecondLater) {
-    bool begun = false;
-    AddLesson(begun);
     DeclareAge(robot, 18);
     robot.Press("consent_accept_all");
     robot.Press("welcome_confirm");
     session.Wait(1);
-    EXPECT_FALSE(begun);
+    EXPECT_FALSE(TutorialHasBegun());
     PractiseLooking(robot);
     PractiseWalking(robot);
-    EXPECT_TRUE(begun);
+    EXPECT_TRUE(TutorialHasBegun());
 
     session.Restart();
-    AddLesson(begun);
     session.WaitUntil("play to start", [] { return Saved().GetGameRuns() == 2; });
     session.Wait(0.4);
-    EXPECT_FALSE(begun);
+    EXPECT_FALSE(TutorialHasBegun());
     session.Wait(0.2);
-    EXPECT_TRUE(begun);
+    EXPECT_TRUE(TutorialHasBegun());
 }
 
 TEST_F(GameTest, ThePriceScreenTeachesTheSliderUntilThePlayerHasServedEnough) {

@@ -44,7 +44,7 @@ TEST_F(AnalyticsTest, WithConsentTheLogHoldsTheEventsInOrder) {
     GetIntoGame(robot);
     EXPECT_EQ(NewLines(),
               "attribution: connect\nattribution: conversion 0 low\nattribution: conversion 1 low\n"
-              "social: activate\nanalytics: DAY_0\nanalytics: DAY_\n");
+              "social: activate\nanalytics: DAY_0\nanalytics: DAY_\nanalytics: TUTORIAL_0\n");
     // A morning is reported before it is saved, and so under the number of the day that has ended.
     PlayADay();
     EXPECT_EQ(NewLines(), "analytics: DAY_0\nanalytics: DAY_\n");
@@ -61,7 +61,8 @@ TEST_F(AnalyticsTest, WithConsentTheLogHoldsTheEventsInOrder) {
         robot.Press(button);
         session.Wait(1);
     }
-    EXPECT_EQ(NewLines(), "analytics: INCOME_BONUS_FREE\nanalytics: INCOME_BONUS_PREMIUM\n");
+    // The tutorial, resumed half a second into the run, reports its step again.
+    EXPECT_EQ(NewLines(), "analytics: TUTORIAL_0\nanalytics: INCOME_BONUS_FREE\nanalytics: INCOME_BONUS_PREMIUM\n");
 
     AnalyticsManager::ReportDayStart(30);
     AnalyticsManager::ReportDayStart(31);

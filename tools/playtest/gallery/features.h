@@ -21,5 +21,6 @@ void ShootServices(Photographer& photographer);
 void ShootStable(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 void ShootWorkshop(Photographer& photographer);
+void ShootTutorial(Photographer& photographer);
 
 }  // namespace tallowin
