@@ -125,6 +125,8 @@ TEST_F(ServicesTest, GemsAreTakenOnlyForAHireThatStarts) {
 }
 
 TEST_F(ServicesTest, SavedServicesThatCannotRunAreDropped) {
+    // An unknown service and a saved one-off job; a second record of a hire is only warned of.
+    expectedErrors = 2;
     const GameTimeSpan later{9, 0};
     const auto restartWith = [&](const std::vector<ActiveStoreServiceDatabox>& records) {
         Saver().SaveActiveStoreServices(records, /*force=*/true);
