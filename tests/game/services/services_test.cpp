@@ -2,8 +2,13 @@
 
 #include "game/checkout/checkout.h"
 #include "game/clients/client_manager.h"
+#include "game/computer/shop_screen.h"
+#include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/services/store_service_view.h"
 #include "game/services/store_services_manager.h"
+#include "game/services/store_services_view.h"
 #include "game/services/worker_npc.h"
 #include "game/services/worker_service.h"
 #include "game/workshop/workshop_manager.h"
@@ -64,6 +69,28 @@ TEST_F(ServicesTest, NothingIsSoldThatIsLockedTooDearOrHasNothingToDo) {
     PressBuyService(robot, "workshop");
     EXPECT_EQ(Saver().GetDollars(), dollars);
     EXPECT_FALSE(IsActive("workshop"));
+}
+
+// Top to bottom, as the tab shows them.
+std::vector<std::string> ServicesInTab() {
+    std::vector<std::string> ids;
+    const SceneObject& list = *GameManager::Instance().mainUIManager->ShopScreen->ServicesView->_content;
+    for (const SceneObject* entry : list.Children())
+        ids.push_back(entry->Get<StoreServiceView>().GetStoreService()->ServiceID);
+    return ids;
+}
+
+TEST_F(ServicesTest, RunningServicesSinkToTheEndOfTheTabEachTimeItOpens) {
+    StartHire();
+    OpenServicesTab(robot);
+    const std::vector<std::string> hired{"remove_empty_boxes", "move_boxes", "workshop", "cashier"};
+    EXPECT_EQ(ServicesInTab(), hired);
+
+    EndHire();
+    LeaveServicesTab(robot);
+    OpenServicesTab(robot);
+    const std::vector<std::string> byOrder{"remove_empty_boxes", "move_boxes", "cashier", "workshop"};
+    EXPECT_EQ(ServicesInTab(), byOrder);
 }
 
 TEST_F(ServicesTest, ACrashWhileBoxesShrinkLeavesTheirGoodsInTheWarehouseOnce) {
