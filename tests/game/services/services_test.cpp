@@ -2,6 +2,7 @@
 
 #include "game/checkout/checkout.h"
 #include "game/clients/client_manager.h"
+#include "game/clients/store_client.h"
 #include "game/computer/shop_screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
@@ -195,6 +196,35 @@ TEST_F(ServicesTest, ASingleProductIsPaidForEvenWhenTheHireEndsInTheMiddleOfItsS
     session.Wait(0.1);
     EXPECT_EQ(FindWorker()->State, WorkerState::GoingHome);
     EXPECT_TRUE(TheCheckout().CanInteract);
+}
+
+// Seconds from each of the cashier's scans to the next, and from the last one to the booking, over the next sale.
+std::vector<double> PaceOfNextSale(Robot& robot) {
+    Session& session = robot.GetSession();
+    const Checkout& checkout = TheCheckout();
+    const Ref<StoreClient> shopper = WaitForShopperAtCounter(robot);
+    std::vector<double> scannedAt;
+    std::size_t onBelt = checkout.CheckoutedProducts.size();
+    const auto isBooked = [&] {
+        const bool booked = checkout.CurrentClient != shopper;
+        if (booked || checkout.CheckoutedProducts.size() < onBelt) scannedAt.push_back(session.Elapsed());
+        onBelt = checkout.CheckoutedProducts.size();
+        return booked;
+    };
+    session.WaitUntil("the cashier to finish a sale", isBooked, /*timeout=*/30);
+    std::vector<double> pace;
+    for (std::size_t i = 1; i < scannedAt.size(); ++i) pace.push_back(scannedAt[i] - scannedAt[i - 1]);
+    return pace;
+}
+
+TEST_F(ServicesTest, TheCashiersFirstSaleIsQuickAndEveryLaterStepTakesTwoSeconds) {
+    RestartReadyForServices(robot);
+    StartHire();
+    WaitForCashierAtTill(robot);
+    for (const double seconds : PaceOfNextSale(robot)) EXPECT_NEAR(seconds, 0.1, 0.05);
+    const std::vector<double> later = PaceOfNextSale(robot);
+    EXPECT_FALSE(later.empty());
+    for (const double seconds : later) EXPECT_NEAR(seconds, 2, 0.05);
 }
 
 TEST_F(ServicesTest, ACashierHiredAtNightComesInTheMorning) {
