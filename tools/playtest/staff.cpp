@@ -82,6 +82,8 @@ void PlayStaff(Session& session, Json& report) {
     // The hire ends at the hour at which it began.
     const auto isOver = [] { return !StoreServicesManager::Instance().IsServiceActive(FindService("cashier")); };
     session.WaitUntil("the hire to end", isOver, kHireEndTimeout);
+    // Her last morning brought her back for the hours that were left.
+    if (!FindWorker()) throw Stuck("the cashier to be at work when her hire ends");
     session.WaitUntil(
         "the cashier to leave for good", [] { return !FindWorker() && TheCheckout().CanInteract; }, kHireEndTimeout);
 }

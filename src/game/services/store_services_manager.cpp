@@ -29,10 +29,10 @@ void StoreServicesManager::Restore(std::size_t index) {
     const ActiveStoreServiceDatabox& record = _activeStoreServices[index];
     StoreService* service = GetByID(record.ServiceID);
     if (!service) {
-        Log::Warning("Couldn't find service with id: {}. Removing entry from active store services", record.ServiceID);
+        Log::Error("Couldn't find service with id: {}. Removing entry from active store services", record.ServiceID);
         RemoveRecord(index);
     } else if (service->ServiceType == StoreServiceType::Instant) {
-        Log::Warning(
+        Log::Error(
             "Service with id: {} is not set as TimeBasedService or Permanent. Removing entry from active store "
             "services",
             record.ServiceID);

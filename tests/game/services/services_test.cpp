@@ -2,8 +2,14 @@
 
 #include "game/checkout/checkout.h"
 #include "game/clients/client_manager.h"
+#include "game/clients/store_client.h"
+#include "game/computer/shop_screen.h"
+#include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/services/store_service_view.h"
 #include "game/services/store_services_manager.h"
+#include "game/services/store_services_view.h"
 #include "game/services/worker_npc.h"
 #include "game/services/worker_service.h"
 #include "game/workshop/workshop_manager.h"
@@ -66,6 +72,28 @@ TEST_F(ServicesTest, NothingIsSoldThatIsLockedTooDearOrHasNothingToDo) {
     EXPECT_FALSE(IsActive("workshop"));
 }
 
+// Top to bottom, as the tab shows them.
+std::vector<std::string> ServicesInTab() {
+    std::vector<std::string> ids;
+    const SceneObject& list = *GameManager::Instance().mainUIManager->ShopScreen->ServicesView->_content;
+    for (const SceneObject* entry : list.Children())
+        ids.push_back(entry->Get<StoreServiceView>().GetStoreService()->ServiceID);
+    return ids;
+}
+
+TEST_F(ServicesTest, RunningServicesSinkToTheEndOfTheTabEachTimeItOpens) {
+    StartHire();
+    OpenServicesTab(robot);
+    const std::vector<std::string> hired{"remove_empty_boxes", "move_boxes", "workshop", "cashier"};
+    EXPECT_EQ(ServicesInTab(), hired);
+
+    EndHire();
+    LeaveServicesTab(robot);
+    OpenServicesTab(robot);
+    const std::vector<std::string> byOrder{"remove_empty_boxes", "move_boxes", "cashier", "workshop"};
+    EXPECT_EQ(ServicesInTab(), byOrder);
+}
+
 TEST_F(ServicesTest, ACrashWhileBoxesShrinkLeavesTheirGoodsInTheWarehouseOnce) {
     RestartReadyForServices(robot);
     const float dollars = Saver().GetDollars();
@@ -125,6 +153,8 @@ TEST_F(ServicesTest, GemsAreTakenOnlyForAHireThatStarts) {
 }
 
 TEST_F(ServicesTest, SavedServicesThatCannotRunAreDropped) {
+    // An unknown service and a saved one-off job; a second record of a hire is only warned of.
+    expectedErrors = 2;
     const GameTimeSpan later{9, 0};
     const auto restartWith = [&](const std::vector<ActiveStoreServiceDatabox>& records) {
         Saver().SaveActiveStoreServices(records, /*force=*/true);
@@ -166,6 +196,35 @@ TEST_F(ServicesTest, ASingleProductIsPaidForEvenWhenTheHireEndsInTheMiddleOfItsS
     session.Wait(0.1);
     EXPECT_EQ(FindWorker()->State, WorkerState::GoingHome);
     EXPECT_TRUE(TheCheckout().CanInteract);
+}
+
+// Seconds from each of the cashier's scans to the next, and from the last one to the booking, over the next sale.
+std::vector<double> PaceOfNextSale(Robot& robot) {
+    Session& session = robot.GetSession();
+    const Checkout& checkout = TheCheckout();
+    const Ref<StoreClient> shopper = WaitForShopperAtCounter(robot);
+    std::vector<double> scannedAt;
+    std::size_t onBelt = checkout.CheckoutedProducts.size();
+    const auto isBooked = [&] {
+        const bool booked = checkout.CurrentClient != shopper;
+        if (booked || checkout.CheckoutedProducts.size() < onBelt) scannedAt.push_back(session.Elapsed());
+        onBelt = checkout.CheckoutedProducts.size();
+        return booked;
+    };
+    session.WaitUntil("the cashier to finish a sale", isBooked, /*timeout=*/30);
+    std::vector<double> pace;
+    for (std::size_t i = 1; i < scannedAt.size(); ++i) pace.push_back(scannedAt[i] - scannedAt[i - 1]);
+    return pace;
+}
+
+TEST_F(ServicesTest, TheCashiersFirstSaleIsQuickAndEveryLaterStepTakesTwoSeconds) {
+    RestartReadyForServices(robot);
+    StartHire();
+    WaitForCashierAtTill(robot);
+    for (const double seconds : PaceOfNextSale(robot)) EXPECT_NEAR(seconds, 0.1, 0.05);
+    const std::vector<double> later = PaceOfNextSale(robot);
+    EXPECT_FALSE(later.empty());
+    for (const double seconds : later) EXPECT_NEAR(seconds, 2, 0.05);
 }
 
 TEST_F(ServicesTest, ACashierHiredAtNightComesInTheMorning) {
