@@ -21,6 +21,11 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), or install sudo and try again." >&2
+            return 1
+        fi
         as_root=(sudo)
         echo "Installing through sudo: ${missing[*]}"
     else
