@@ -42,6 +42,7 @@ public:
     Prefab DollarSignPrefab;
     Prefab WarningSignPrefab;
     Prefab ClientCloudPrefab;
+    std::vector<Prefab> GymBandPrefabs;
 
     Ref<Sun> MainLight;
     float dayLightTemp = 5000;
@@ -57,6 +58,8 @@ public:
     // Each carries a PaymentObject: checkout/environment_payments.cpp.
     SceneObject& CreateCash();
     SceneObject& CreateCard();
+    // Of a random look; carries a GymBandObject.
+    SceneObject& CreateGymBand();
 
     // A speech bubble whose tail points at `position`.
     Info3dObject& CreateInfo(Vec3 position);
