@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/checkout/checkout.h"
+#include "game/checkout/gym_band_object.h"
+#include "game/clients/store_client.h"
 #include "game/core/environment.h"
 #include "game/gym/gym_machine.h"
 #include "game/interaction/interaction_system.h"
@@ -9,6 +12,7 @@
 #include "game/player/tools/player_tool_pickup.h"
 #include "game/store/store.h"
 #include "playtest/interaction_skills.h"
+#include "playtest/serving.h"
 #include "playtest/session.h"
 
 namespace tallowin {
@@ -18,6 +22,7 @@ namespace {
 const Vec3 kViewpoint{0, 0, 2.3f};
 constexpr double kPressSlack = 0.3;
 constexpr double kQuickTap = 0.1;
+constexpr double kVisitorPatience = 300;
 
 }  // namespace
 
@@ -50,6 +55,33 @@ void TapGymMachine(Robot& robot, GymMachine& machine) {
     robot.GetSession().WaitUntil("the machine to be aimed at",
                                  [&machine] { return InteractionSystem::Instance().Focused() == &machine; });
     robot.LongPress(GymMachineMiddle(machine), kQuickTap);
+}
+
+GymBill ServeGymVisitor(Robot& robot) {
+    Session& session = robot.GetSession();
+    const Checkout& checkout = TheCheckout();
+    const auto bandOut = [&checkout] {
+        const StoreClient* client = checkout.CurrentClient.Get();
+        return client && client->GymBand() && client->GymBand()->CanInteract;
+    };
+    session.WaitUntil("a gym band held out at the counter", bandOut, kVisitorPatience);
+    const Ref<StoreClient> client = checkout.CurrentClient;
+    if (!checkout.CheckoutedProducts.empty() || !client->BoughtProducts().empty()) ScanAll(robot);
+
+    GymBill bill{.goods = checkout.AmountDue()};
+    robot.Tap(client->GymBand()->Object().Position());
+    session.WaitUntil("the band to be scanned", [&] { return !client->GymBand(); });
+    bill.due = checkout.AmountDue();
+
+    const CheckoutType type = TakePayment(robot);
+    if (type == CheckoutType::Cash) {
+        CountOutChange(robot, checkout.RequiredChange());
+    } else {
+        TypeAmount(robot, fmt::format("{:.2f}", bill.due));
+    }
+    ConfirmPayment(robot, type);
+    session.WaitUntil("the sale to be booked", [&] { return checkout.CurrentClient != client; });
+    return bill;
 }
 
 void TapGymToolStand(Robot& robot, std::string_view toolId) {

@@ -19,6 +19,14 @@ void LongPressGymMachine(
     Robot& robot, GymMachine& machine, const std::function<void()>& midway = [] {});
 // A quick tap, which opens the price of one use.
 void TapGymMachine(Robot& robot, GymMachine& machine);
+// At the till, with the visitor at the counter holding its band out: scans its goods and its band, and takes the
+// payment. Returns what was due for the goods alone, and in all.
+struct GymBill {
+    float goods = 0;
+    float due = 0;
+};
+GymBill ServeGymVisitor(Robot& robot);
+
 // From the rack on the gym's wall, or back onto it.
 void TapGymToolStand(Robot& robot, std::string_view toolId);
 
