@@ -231,7 +231,8 @@ void StoreClient::StartGymBandScan() {
 void StoreClient::OnGymBandScanned() {
     RemoveGymBand();
     clientModel->PlayIdle();
-    if (checkout) checkout->OnGymBandScanned();
+    // Only the one at the counter is billed; a band tapped in the queue would bill whoever stands there.
+    if (checkout && checkout->CurrentClient == this) checkout->OnGymBandScanned();
 }
 
 void StoreClient::RemoveGymBand() {

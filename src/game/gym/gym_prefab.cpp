@@ -238,6 +238,7 @@ void BuildTools(GymMachineManager& manager, PlayerObject& player, SceneObject& b
     spray.particleSystem = mist;
 
     SceneObject& rack = PlaceOnFloor(building, "gym_tool_rack", data["tool_rack"]);
+    rack.Child("tool_rack").Get<MeshRenderer>().isStatic = true;
     for (const char* id : {"wrench", "spray"}) {
         manager.toolStands.emplace_back(BuildToolStand(rack.Child(fmt::format("stand_{}", id)), id));
     }

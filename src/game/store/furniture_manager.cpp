@@ -6,6 +6,7 @@
 #include "game/catalogue/furniture_data.h"
 #include "game/core/environment.h"
 #include "game/gym/gym_machine.h"
+#include "game/gym/gym_machine_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
@@ -29,6 +30,11 @@ SceneObject& CarryingPlayer() {
 }
 
 }  // namespace
+
+const GymMachineData* FurnitureManager::GetGymMachineDataById(int id) {
+    const GymMachineManager* gym = GymMachineManager::TryInstance();
+    return gym ? gym->Find(id) : nullptr;
+}
 
 const FurnitureData* FurnitureManager::GetFurnitureDataById(int id) const {
     const auto found = std::ranges::find(AllFurnitureData, id, &FurnitureData::productId);

@@ -5,12 +5,14 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
+#include "game/gym/gym_machine_manager.h"
 #include "game/gym/machine_tools.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/message_screen.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/store/furniture_manager.h"
 #include "game/store/screens/edit_price_screen.h"
 #include "game/store/store.h"
 #include "playtest/gym_skills.h"
@@ -139,6 +141,26 @@ TEST_F(GymMachineTest, WearCountsDownFromARepairAndACleaningAndStopsAtNothing) {
     }
     EXPECT_EQ(treadmill.UsesCountToBroke, 0);
     EXPECT_EQ(treadmill.UsesCountToBeDirty, 0);
+}
+
+TEST_F(GymMachineTest, TheEquipmentLicenceNeverUnlocksAndTheShopHasNoMachineToSell) {
+    GymMachineManager& gym = GymMachineManager::Instance();
+    ASSERT_EQ(gym.LicensedGymMachines.size(), 1);
+    const GymMachineLicenseData& license = *gym.LicensedGymMachines.front();
+    int bought = 0;
+    gym.OnNewLicenseBought.Subscribe(gym, [&bought](const GymMachineLicenseData&) { ++bought; });
+    license.Unlock();
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(license.IsUnlocked());
+    for (const GymMachineData* machine : gym.GetAllGymMachines()) {
+        EXPECT_FALSE(machine->IsUnlocked());
+        EXPECT_EQ(machine->License, &license);
+        EXPECT_EQ(FurnitureManager::GetGymMachineDataById(machine->productId), machine);
+    }
+    for (const FurnitureData* sold : FurnitureManager::Instance().AllFurnitureData) {
+        EXPECT_FALSE(sold->productPrefabName.starts_with("gym_")) << sold->productPrefabName;
+    }
+    EXPECT_EQ(FurnitureManager::GetGymMachineDataById(99), nullptr);
 }
 
 TEST_F(GymMachineTest, InADayOfOrdinaryPlayNoGymVisitorComes) {
