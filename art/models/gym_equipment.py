@@ -90,9 +90,10 @@ def dumbbell_station():
         scene.node(f"dumbbell_{side}", dumbbell(), (x, 0.78, -0.3))
     scene.node("dirt", smudges([(-0.25, 0.041, 0.3, 0.1), (0.2, 0.041, 0.55, 0.08), (0.05, 0.731, -0.3, 0.07)]))
     damage = Mesh(
-        # The top shelf has dropped at one end, and its bracket lies on the mat.
-        shapes.box((0, 0.62, -0.3), (1.0, 0.06, 0.34), palette.shade(FRAME, 0.8), bevel=0.02, turn=(0, 0, -9)),
+        # A bracket has snapped off the rack, and a dumbbell has rolled onto the mat.
         shapes.box((0.35, 0.05, 0.55), (0.2, 0.04, 0.06), "steel", turn=(0, 30, 0)),
+        shapes.box((0.5, 0.5, -0.12), (0.05, 0.3, 0.05), palette.shade(FRAME, 0.75), bevel=0.01, turn=(0, 0, 25)),
+        dumbbell().place((-0.3, 0.05, 0.45), (0, 70, 0)),
     )
     scene.node("damage", damage)
     markers.point("sparks_point", (0.46, 0.7, -0.3))
@@ -134,13 +135,13 @@ def band(colour):
 
 # The wrench and the spray, in the hand and on their rack.
 def wrench():
-    handle = shapes.box((0, 0, -0.09), (0.026, 0.012, 0.2), "steel", bevel=0.004)
+    handle = shapes.box((0, 0, -0.11), (0.034, 0.016, 0.24), "iron", bevel=0.005)
     jaw = Mesh(
-        shapes.box((0, 0, 0.03), (0.06, 0.014, 0.04), "steel", bevel=0.005),
-        shapes.box((-0.016, 0, 0.06), (0.018, 0.014, 0.03), "steel", bevel=0.004),
-        shapes.box((0.016, 0, 0.06), (0.018, 0.014, 0.03), "steel", bevel=0.004),
+        shapes.box((0, 0, 0.03), (0.08, 0.018, 0.05), "iron", bevel=0.006),
+        shapes.box((-0.022, 0, 0.07), (0.024, 0.018, 0.04), "iron", bevel=0.005),
+        shapes.box((0.022, 0, 0.07), (0.024, 0.018, 0.04), "iron", bevel=0.005),
     )
-    grip = shapes.box((0, 0, -0.14), (0.032, 0.02, 0.1), "barn_red", bevel=0.006)
+    grip = shapes.box((0, 0, -0.17), (0.042, 0.026, 0.12), "barn_red", bevel=0.008)
     return Mesh(handle, jaw, grip)
 
 

@@ -8,9 +8,12 @@
 #include "game/clients/client_spawner.h"
 #include "game/clients/store_client.h"
 #include "game/core/environment.h"
+#include "game/core/game_manager.h"
 #include "game/gym/gym_machine.h"
 #include "game/gym/gym_machine_additional_accessory.h"
 #include "game/gym/gym_machine_manager.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/hud/message_screen.h"
 #include "game/save/data_saver.h"
 #include "game/store/store.h"
 #include "playtest/gym_skills.h"
@@ -24,6 +27,7 @@ constexpr double kTrainingPatience = 400;
 
 class GymVisitorFlowTest : public GameTest {
 protected:
+    static MainUIManager& Screens() { return *GameManager::Instance().mainUIManager; }
     static const GymMachineTypeData* Kind(std::string_view id) {
         for (const GymMachineTypeData& type : GymMachineManager::Instance().types) {
             if (type.id == id) return &type;
@@ -105,6 +109,10 @@ TEST_F(GymVisitorFlowTest, VisitorsTrainTillTheMachineBreaksAndAreBilledByTheirB
         session.WaitUntil(
             "the visitor at the counter", [&] { return TheCheckout().CurrentClient == visitor; }, kTrainingPatience);
         visitor->StartGymBandScan();
+        if (visitor == visitors.front()) {
+            EXPECT_EQ(Screens().BottomMessageScreen->ActionName->GetText(),
+                      GameManager::GetLocalizedHint("HINT_SCAN_GYM_BAND"));
+        }
         const GymBill bill = ServeGymVisitor(robot);
         float uses = 0;
         for (const GymMachineData* used : visitor->UsedGymMachines()) uses += used->usePrice;
