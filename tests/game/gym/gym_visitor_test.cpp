@@ -145,5 +145,18 @@ TEST_F(GymVisitorFlowTest, AVisitorWhoseMachinesAreAllWornOutGivesUpAndLeavesWit
         "the visitor to be gone", [&] { return !visitor; }, kTrainingPatience);
 }
 
+TEST_F(GymVisitorFlowTest, AClientSentToTheStoreDoorGoesOnFromThereToTheCheckout) {
+    int look = 0;
+    const Ref<StoreClient> client = ClientManager::Instance().ClientSpawner->SpawnNextClient(look);
+    client->GoToStoreDoorThenTakeProductsOrGoCheckout();
+    EXPECT_EQ(client->CurrentDestination(), ClientDestionation::StoreDoor);
+    session.WaitUntil(
+        "the walk on from the door", [&] { return client->CurrentDestination() != ClientDestionation::StoreDoor; },
+        kTrainingPatience);
+    EXPECT_LT(glm::distance(client->Object().Position(), Environment::Instance().store->DoorPoint->Position()), 1.5f);
+    // The new store has nothing on its shelves.
+    EXPECT_EQ(client->CurrentDestination(), ClientDestionation::Checkout);
+}
+
 }  // namespace
 }  // namespace tallowin
