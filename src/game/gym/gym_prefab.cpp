@@ -217,7 +217,11 @@ Tool& AddTool(PlayerObject& player, const std::string& id) {
 void BuildTools(GymMachineManager& manager, PlayerObject& player, SceneObject& building, const DataNode& data) {
     const DataNode wrenchPose = data["tools"]["wrench"];
     auto& wrench = AddTool<WrenchTool>(player, "wrench");
+    // Below the hand, which the player sets back each frame, so that the turning goes on.
+    SceneObject& hand = wrench.Object().AddChild("hand");
+    hand.SetLayer(kToolLayer);
     wrench.pivot = AddHeldModel(wrench, "wrench", wrenchPose);
+    wrench.pivot->SetParent(hand, Keep::Local);
     wrench.rotateVector = wrenchPose["turn"].Vector();
     wrench.duration = wrenchPose["turn_time"].Positive();
 

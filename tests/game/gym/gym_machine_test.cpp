@@ -70,7 +70,11 @@ TEST_F(GymMachineTest, AMachineOfTheCornerIsCleanedThenRepairedThenMovedByLongPr
     EXPECT_EQ(DefaultActionType(treadmill), ActionType::REPAIR);
 
     TapGymToolStand(robot, "wrench");
-    LongPressGymMachine(robot, treadmill);
+    auto& wrench = dynamic_cast<WrenchTool&>(*PlayerManager::Instance()._playerObject->CurrentTool());
+    float turned = 0;
+    LongPressGymMachine(robot, treadmill, [&] { turned = glm::degrees(glm::angle(wrench.pivot->LocalRotation())); });
+    EXPECT_GT(turned, 5);
+    EXPECT_FLOAT_EQ(glm::angle(wrench.pivot->LocalRotation()), 0);
     EXPECT_GE(treadmill.UsesCountToBroke, GymMachine::MinUsesBeforeBroke);
     EXPECT_LE(treadmill.UsesCountToBroke, GymMachine::MaxUsesBeforeBroke);
     EXPECT_FALSE(treadmill.warning->IsActiveSelf());
