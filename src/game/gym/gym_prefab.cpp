@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
@@ -206,6 +207,13 @@ SceneObject& AddHeldModel(PlayerTool& tool, const std::string& model, const Data
     return object;
 }
 
+Ref<AudioSource> AddWorkSound(PlayerTool& tool, const std::string& clip) {
+    auto& source = tool.Object().AddChild(clip).Add<AudioSource>();
+    source.clip = &Audio::Get().Clip(clip);
+    source.loop = true;
+    return source;
+}
+
 template <class Tool>
 Tool& AddTool(PlayerObject& player, const std::string& id) {
     auto& tool = player.Camera->AddChild(id + "_in_hand").Add<Tool>();
@@ -224,6 +232,7 @@ void BuildTools(GymMachineManager& manager, PlayerObject& player, SceneObject& b
     wrench.pivot->SetParent(hand, Keep::Local);
     wrench.rotateVector = wrenchPose["turn"].Vector();
     wrench.duration = wrenchPose["turn_time"].Positive();
+    wrench.workSound = AddWorkSound(wrench, "gym_wrench");
 
     auto& spray = AddTool<SprayTool>(player, "spray");
     SceneObject& bottle = AddHeldModel(spray, "spray", data["tools"]["spray"]);
@@ -240,6 +249,7 @@ void BuildTools(GymMachineManager& manager, PlayerObject& player, SceneObject& b
     mist.startColor = Color::Hex(0xDFF4FF, 0.7f);
     mist.endColor = mist.startColor.WithAlpha(0);
     spray.particleSystem = mist;
+    spray.workSound = AddWorkSound(spray, "gym_spray");
 
     SceneObject& rack = PlaceOnFloor(building, "gym_tool_rack", data["tool_rack"]);
     rack.Child("tool_rack").Get<MeshRenderer>().isStatic = true;

@@ -2,6 +2,7 @@
 // press, and the tool in hand only shows the work while the press lasts.
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/player/tools/player_tool.h"
@@ -14,6 +15,8 @@ public:
     Ref<SceneObject> pivot;
     Vec3 rotateVector;
     float duration = 0.35f;
+    // Ratchets for as long as the wrench turns.
+    Ref<AudioSource> workSound;
 
     void StartUseAnimation() override;
     void StopUseAnimation() override;
@@ -25,6 +28,8 @@ private:
 class SprayTool : public PlayerTool {
 public:
     Ref<ParticleSystem> particleSystem;
+    // Hisses for as long as the mist comes.
+    Ref<AudioSource> workSound;
 
     void StartUseAnimation() override;
     void StopUseAnimation() override;
