@@ -23,6 +23,7 @@ IDLE_SECONDS = 4
 TAKE_SECONDS = 2.4
 GIVE_SECONDS = 1.5
 SCAN_SECONDS = 1.2
+CURL_SECONDS = 2.0
 
 FORWARD = (0, 0, 1)
 ELBOW_BEND = (0.45, -0.5, -1)
@@ -130,9 +131,32 @@ def scan(pose, time):
     pose.orient("head", (12, 14 * across, 0))
 
 
+def train_run(pose, time):
+    """A jog on the spot: a walk whose feet the belt carries back, with the elbows bent."""
+    walk(pose, time)
+    phase = time / WALK_SECONDS
+    swing = cos(tau * phase)
+    for side, sign in SIDES.items():
+        pose.set(f"arm_{side}", (30 * swing * sign + 5, 0, 0))
+        pose.set(f"forearm_{side}", (-75, 0, 0))
+
+
+def train_curl(pose, time):
+    """Both hands bring a dumbbell up to the shoulders and lower it again, elbows at the sides."""
+    lift = 0.5 - 0.5 * cos(tau * time / CURL_SECONDS)
+    _stand(pose, lean=(-2 * lift, 0, 0))
+    for side, sign in SIDES.items():
+        low, high = Vector((0.2, 0.86, 0.14)), Vector((0.2, 1.26, 0.16))
+        pose.reach(f"wrist_{side}", on_side(low.lerp(high, lift), sign), on_side((0.3, -0.6, -1), sign))
+        pose.orient(f"wrist_{side}", (-90 + 40 * lift, 0, 0))
+    pose.orient("head", (-2, 0, 0))
+
+
 def record(skeleton):
     skeleton.clip("walk", WALK_SECONDS, walk)
     skeleton.clip("idle", IDLE_SECONDS, idle)
     skeleton.clip("take", TAKE_SECONDS, take)
     skeleton.clip("give", GIVE_SECONDS, give)
     skeleton.clip("scan", SCAN_SECONDS, scan)
+    skeleton.clip("train_run", WALK_SECONDS, train_run)
+    skeleton.clip("train_curl", CURL_SECONDS, train_curl)

@@ -247,6 +247,17 @@ def hammer_blow(random):
     return mix((0, 1, knock(random, 330, 0.09, PLANK)), (0, 0.8, struck(2100, 0.22, BELL)))
 
 
+def spray_mist(random):
+    """The trigger clicks and the mist hisses out."""
+    hiss = faded(noise(random, 0.6, 3000, 9000), 0.02, 0.25)
+    return mix((0, 0.5, knock(random, 1800, 0.02, BLOCK)), (0.03, 1, hiss))
+
+
+def wrench_ratchet(random):
+    """A ratchet's pawl clicks over five teeth."""
+    return mix(*((0.11 * i, 0.8, knock(random, 1500 + 120 * (i % 2), 0.06, BLOCK)) for i in range(5)))
+
+
 def tutorial_done(_random):
     """A small fanfare: a marimba run up to a chord of chimes."""
     chord = [(0.36, 0.4, struck(pitch(note), 1.4, CHIME)) for note in ("B5", "D6", "G6")]
@@ -305,6 +316,8 @@ EFFECTS = {
     "care_pull_nails": (pull_nails, SOFT),
     "care_shoe": (shoe_clink, SOFT),
     "care_hammer": (hammer_blow, SOFT),
+    "gym_spray": (spray_mist, SOFT),
+    "gym_wrench": (wrench_ratchet, SOFT),
     "ui_terminal_click": (terminal_click, CLICK),
     "ui_click": (click, CLICK),
     "ui_show_shop": (show_shop, NORMAL),

@@ -270,6 +270,15 @@ void Robot::Hold(Vec2 screenPoint, double seconds) {
     session.Wait(kTapTime);
 }
 
+void Robot::LongPress(Vec3 worldPoint, double seconds, const std::function<void()>& midway) {
+    finger.Down(OnScreen(worldPoint));
+    session.Wait(seconds / 2);
+    midway();
+    session.Wait(seconds / 2);
+    finger.Lift();
+    session.Wait(kTapTime);
+}
+
 void Robot::Drag(Vec2 from, Vec2 to, double seconds) {
     finger.Down(from);
     session.Step();

@@ -2,6 +2,7 @@
 // screen, and by waiting. Every action throws Stuck when it cannot be done.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void Tap(Vec2 screenPoint) { Hold(screenPoint, kTapTime); }
     void Tap(Vec3 worldPoint) { Tap(OnScreen(worldPoint)); }
     void LongPress(Vec3 worldPoint, double seconds) { Hold(OnScreen(worldPoint), seconds); }
+    // Does `midway` halfway through the press, with the finger still down.
+    void LongPress(Vec3 worldPoint, double seconds, const std::function<void()>& midway);
     void Drag(Vec2 from, Vec2 to, double seconds);
     // Waits until a widget of that name can be tapped, and taps it.
     void Press(std::string_view name);

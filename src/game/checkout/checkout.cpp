@@ -10,6 +10,7 @@
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/gym/gym_machine_data.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
@@ -173,6 +174,16 @@ void Checkout::OnProductScanned(ShopProduct& product) {
         UpdateToPay(CurrentClient->CheckoutType);
         ClearPlayersActions();
     }
+    SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::SCAN);
+}
+
+void Checkout::OnGymBandScanned() {
+    if (!CurrentClient) return;
+    CurrentClient->StartPayment();
+    for (const GymMachineData* machine : CurrentClient->UsedGymMachines()) {
+        currentPayment = RoundToCents(currentPayment + machine->usePrice);
+    }
+    UpdateToPay(CheckoutType::Cash);
     SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::SCAN);
 }
 

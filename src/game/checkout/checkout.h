@@ -77,6 +77,8 @@ public:
     void StartCheckout(StoreClient& client);
     void AddProductToCheckout(ShopProduct& product);
     void OnProductScanned(ShopProduct& product);
+    // Bills every machine that the gym visitor at the counter used.
+    void OnGymBandScanned();
     void UpdateToPay(CheckoutType type);
     float AmountDue() const { return currentPayment; }
 

@@ -22,4 +22,9 @@ SceneObject& Environment::CreateCard() {
     return Scene::Spawn([model]() -> SceneObject& { return BuildPaymentObject(model, CheckoutType::Card); });
 }
 
+SceneObject& Environment::CreateGymBand() {
+    const Prefab& prefab = GymBandPrefabs[Random::Range(0, static_cast<int>(GymBandPrefabs.size()))];
+    return Scene::Spawn(prefab);
+}
+
 }  // namespace tallowin

@@ -156,6 +156,10 @@ bool ClientManager::GoToNextShelf(StoreClient& cl) {
     return TryEachFullGroup(*store, [&](ShelvesList& group) { return cl.GoToCupboard(group); });
 }
 
+bool ClientManager::GoToFirstShelf(StoreClient& cl, int wanted) {
+    return TryEachFullGroup(*store, [&](ShelvesList& group) { return cl.GoToFirstCupboard(group, wanted); });
+}
+
 bool ClientManager::GoToCheckout(StoreClient& cl) {
     Checkout* checkout = store->GetBestCheckout();
     return checkout && cl.GoToCheckout(*checkout);

@@ -64,6 +64,8 @@ public:
 
     // These two answer whether the client is on its way.
     bool GoToNextShelf(StoreClient& cl);
+    // Sends a client that is already in the store to shop for `wanted` products.
+    bool GoToFirstShelf(StoreClient& cl, int wanted);
     bool GoToCheckout(StoreClient& cl);
     // Without a point, by one of the shoppers' own ways out.
     void LeaveShop(StoreClient& cl, SceneObject* left = nullptr);

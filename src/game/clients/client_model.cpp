@@ -21,13 +21,24 @@ void ClientModel::Init(bool showShoppingBag) {
     anims = Object().Get<Animator>();
     if (ShoppingBag) ShoppingBag->SetActive(showShoppingBag);
 
-    // A model keeps its clips in no particular order.
-    animationNames = {"walk", "idle", "take", "give"};
-    for (const Animator::Playback& playback : anims->Clips()) {
-        const std::string& name = playback.clip->name;
-        if (std::ranges::find(animationNames, name) == animationNames.end()) animationNames.push_back(name);
-    }
+    std::vector<std::string> names;
+    for (const Animator::Playback& playback : anims->Clips()) names.push_back(playback.clip->name);
+    animationNames = ClipOrder(names);
     for (const ClipRole once : {kTakeClip, kGiveClip}) anims->Clip(animationNames[once]).loop = false;
+}
+
+// A model keeps its clips in no particular order, and a training names its clip by its place in this one.
+std::vector<std::string> ClientModel::ClipOrder(const std::vector<std::string>& modelClips) {
+    std::vector<std::string> order{"walk", "idle", "take", "give"};
+    std::vector<std::string> others;
+    for (const std::string& name : modelClips) {
+        if (std::ranges::find(order, name) == order.end() && std::ranges::find(others, name) == others.end()) {
+            others.push_back(name);
+        }
+    }
+    std::ranges::sort(others);
+    order.insert(order.end(), others.begin(), others.end());
+    return order;
 }
 
 void ClientModel::PlayWalk() {

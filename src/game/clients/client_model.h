@@ -26,7 +26,9 @@ public:
     // Ends holding the hand out, until the next clip.
     void PlayGiveMoney();
     void PlayGetGymBand();
-    // 0 to 3 are walk, idle, take and give; the model's other clips follow. False for any other index.
+    // Walk, idle, take and give, then the model's other clips by name.
+    static std::vector<std::string> ClipOrder(const std::vector<std::string>& modelClips);
+    // Counts in ClipOrder. False for an index beyond it.
     bool PlayAnimation(int index, float fadeLength);
 
     void OnFirstFrame() override { Init(false); }

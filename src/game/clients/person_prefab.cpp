@@ -14,6 +14,7 @@
 #include "game/clients/walking_client.h"
 #include "game/core/environment.h"
 #include "game/core/layers.h"
+#include "game/gym/store_client_gym_machine_accessory_joint.h"
 
 namespace tallowin {
 namespace {
@@ -95,6 +96,12 @@ StoreClient& BuildClient(const std::string& model, float speed) {
     client.BoughtProductParent = bagHand.AddChild("bought_products");
     client.BoughtProductParent->SetLocalPosition(kBagMiddle);
     client.GymBandPos = person.Child("wrist_left");
+    for (const char* hand : {"hand_left", "hand_right"}) {
+        auto& joint = person.Child(hand).Add<StoreClientGymMachineAccessoryJoint>();
+        joint.Id = hand;
+        joint.Joint = joint.Object();
+        client.GymMachineAccessoryJoints.emplace_back(joint);
+    }
     client.HandProductPos = person.Child("hand_right");
     client.MoneyPos = person.Child("hand_right");
 

@@ -28,6 +28,9 @@ void StoreClient::OnDestinationReached() {
         case ClientDestionation::Shelf: OnShelfWalkEnded(); break;
         case ClientDestionation::Checkout: HandleCheckoutQueueReached(); break;
         case ClientDestionation::Vehicle: OnVehicleWalkEnded(); break;
+        case ClientDestionation::GymMachine: OnGymMachineReached(); break;
+        case ClientDestionation::GymBandTable: OnGymBandTableReached(); break;
+        case ClientDestionation::StoreDoor: GoTakeProductsOrGoCheckout(); break;
         default: Rethink(); break;
     }
 }
@@ -49,6 +52,8 @@ Routine StoreClient::NextAction(float delay) {
         case ClientDestionation::Checkout: TryGoToCheckout(); break;
         case ClientDestionation::Exit: WalkOut(); break;
         case ClientDestionation::Vehicle: SettleShortOfVehicle(); break;
+        case ClientDestionation::GymMachine: ChooseNextGymAction(); break;
+        case ClientDestionation::GymBandTable: StartMovingToGetGymBand(); break;
         default: break;
     }
 }
@@ -56,6 +61,7 @@ Routine StoreClient::NextAction(float delay) {
 void StoreClient::LeaveShop(SceneObject& leave) {
     StopAllRoutines();
     PutPaymentAway();
+    RemoveGymBand();
     leavePoint = leave;
     currentDestination = ClientDestionation::Exit;
     WalkOut();

@@ -14,6 +14,11 @@ namespace tallowin {
 
 class Checkout;
 class ClientModel;
+class GymBandObject;
+class GymMachine;
+class StoreClientGymMachineAccessoryJoint;
+struct GymMachineTypeData;
+class GymMachineData;
 class NegotiationsClient;
 class PaymentObject;
 class ProductData;
@@ -29,6 +34,9 @@ enum class ClientDestionation { Shelf, Queue, Checkout, Exit, GymMachine, GymBan
 
 enum class ClientCantUseGymMachineTypes { Unknown, GymMachineIsDirty, GymMachineIsBroken, GymMachineIsOccupied };
 
+// The most that a gym visitor buys after training, by the store level counted from 0.
+int GymVisitorMostProducts(int storeLevel);
+
 class StoreClient : public Component {
 public:
     // The bag, the hand that takes a product, and the hand that offers cash or a card.
@@ -38,6 +46,8 @@ public:
     // Where the speech bubbles point.
     Ref<SceneObject> InfoPos;
     Ref<SceneObject> GymBandPos;
+    // Where a machine's accessories go while the client trains.
+    std::vector<Ref<StoreClientGymMachineAccessoryJoint>> GymMachineAccessoryJoints;
     // Carries the body; it is straightened in the queue and at the counter.
     Ref<SceneObject> Pivot;
     Ref<WalkingClient> walkingClient;
@@ -107,6 +117,25 @@ public:
     // The cash or card that the client holds out, if any.
     PaymentObject* OfferedPayment() const;
 
+    // At the gym: store_client_gym.cpp. Nothing in the game makes a client a gym visitor.
+
+    enum class CantGoToGymMachineReason { None, NoReachableMovePoint };
+
+    // The kinds of machine to train on, in order; forgets the machines used so far.
+    void SetWantedTrainings(std::vector<const GymMachineTypeData*> types);
+    bool StartMovingToGetGymBand();
+    // At the counter: holds the band out to be scanned.
+    void StartGymBandScan();
+    void OnGymBandScanned();
+    void RegisterCompletedTrainingAndChooseNextAction(GymMachine& machine);
+    void GoToStoreDoorThenTakeProductsOrGoCheckout();
+    void GoTakeProductsOrGoCheckout();
+    const std::vector<const GymMachineData*>& UsedGymMachines() const { return doneGymMachinesData; }
+    const std::vector<const GymMachineTypeData*>& WantedGymMachines() const { return wantedGymMachines; }
+    bool HasGymBand() const { return hasGymBand; }
+    GymBandObject* GymBand() const { return gymBandObject.Get(); }
+    GymMachine* TargetGymMachine() const { return targetGymMachine.Get(); }
+
     // Speech bubbles: store_client_bubbles.cpp.
 
     void ShowFailureInfo(const std::string& lab, float hideDelay);
@@ -171,6 +200,16 @@ private:
 
     float RetryBubbleTime() const;
 
+    void OnGymBandTableReached();
+    Routine TakeGymBand();
+    void GetGymBandAndGoTraining();
+    void ChooseNextGymAction();
+    bool StartMovingToNextGymMachine();
+    bool TryStartGoToGymMachine(GymMachine* machine, CantGoToGymMachineReason& reason);
+    void OnGymMachineReached();
+    void HandleCannotGoToWantedGymMachine(ClientCantUseGymMachineTypes reason);
+    void RemoveGymBand();
+
     ClientDestionation currentDestination = ClientDestionation::Shelf;
     RoutineHandle nextAction;
     Ref<ShelvesList> nextCupboard;
@@ -191,6 +230,15 @@ private:
     Ref<SceneObject> cardObj;
     std::function<void()> onMobilePaymentDone;
     Ref<SceneObject> leavePoint;
+    std::vector<const GymMachineTypeData*> wantedGymMachines;
+    std::vector<const GymMachineData*> doneGymMachinesData;
+    bool hasGymBand = false;
+    Ref<SceneObject> gymBandTableTargetPoint;
+    int cantUseGymMachineTries = 0;
+    Ref<GymBandObject> gymBandObject;
+    Ref<GymMachine> targetGymMachine;
+    Ref<GymMachine> nextGymMachine;
+
     // The latest bubble that goes away by itself.
     Ref<SceneObject> timedBubble;
 };

@@ -44,6 +44,7 @@ public:
     Prefab ClientCloudPrefab;
     // Carries a ClientWaitForJobCompleteTimer on its root.
     Prefab ClientWaitForJobCompleteTimerPrefab;
+    std::vector<Prefab> GymBandPrefabs;
 
     Ref<Sun> MainLight;
     float dayLightTemp = 5000;
@@ -59,6 +60,8 @@ public:
     // Each carries a PaymentObject: checkout/environment_payments.cpp.
     SceneObject& CreateCash();
     SceneObject& CreateCard();
+    // Of a random look; carries a GymBandObject.
+    SceneObject& CreateGymBand();
 
     // A speech bubble whose tail points at `position`.
     Info3dObject& CreateInfo(Vec3 position);

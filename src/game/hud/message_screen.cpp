@@ -1,5 +1,6 @@
 #include "game/hud/message_screen.h"
 
+#include "game/gym/gym_machine.h"
 #include "game/hud/animated_button.h"
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
@@ -12,6 +13,7 @@ constexpr float kLeftShift = -200;
 constexpr Color kErrorOnShade = Color::Hex(0xFF9580);
 constexpr float kMinLineHeight = 56;
 constexpr float kSecondHintWidth = 160;
+constexpr float kSecondHintPressTime = 0.0001f;
 
 }  // namespace
 
@@ -33,6 +35,14 @@ void MessageScreen::ShowError(const std::string& label, bool left, float time) {
 void MessageScreen::HideInfo() {
     InteractionHint->SetActive(false);
     ExtraInteractionHint->SetActive(false);
+    GymMachine = nullptr;
+}
+
+// Reaches the machine as a press that ended at once, which it takes for a tap.
+void MessageScreen::OnSecondHintClick() {
+    if (!GymMachine || !GymMachine->furnitureData) return;
+    GymMachine->OnInteractionDone.Raise();
+    GymMachine->LongClickEndBeforeFire(kSecondHintPressTime);
 }
 
 void MessageScreen::ShiftMessageLeft(bool left) {
@@ -66,6 +76,7 @@ MessageScreen& BuildMessageScreen(UiParent layer) {
     screen.ActionName = AddBody(plate).AlignText(TextAlign::Centre);
 
     auto& second = AddConfirmButton<AnimatedButton>(line, "second_hint").Width(kSecondHintWidth);
+    second.OnClick(screen, &MessageScreen::OnSecondHintClick);
     screen.ExtraInteractionHint = second.Object();
     screen.ExtraActionName = second.label->FontSize(Theme::kSmallSize);
     screen.HideInfo();

@@ -8,6 +8,8 @@
 
 namespace tallowin {
 
+class GymMachine;
+
 class MessageScreen : public BaseUIScreen {
 public:
     Ref<Label> ActionName;
@@ -18,6 +20,8 @@ public:
     Ref<Widget> line;
     Color infoColor = kWhite;
     Color errorCOlor{1, 0, 0, 1};
+    // Whose price the second hint opens, while it names a gym machine's.
+    Ref<tallowin::GymMachine> GymMachine;
 
     void ShowInteractionPossible(const std::string& label, const std::string& extraLabel, bool left);
     // With a time of 0 or less it stays until the line is next written or hidden.
@@ -25,6 +29,7 @@ public:
     void HideInfo();
     // Out of the way of a screen on the right of the display.
     void ShiftMessageLeft(bool left);
+    void OnSecondHintClick();
 
 private:
     void ShowMainLine(const std::string& label, Color color, bool left);

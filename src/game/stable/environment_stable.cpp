@@ -1,5 +1,6 @@
 // The environment's share of the stable: it puts up the building of the saved level, and replaces it with the next.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -7,6 +8,7 @@
 #include "game/core/environment.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/player/tools/player_tool_pickup.h"
 #include "game/save/data_saver.h"
 #include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horse_stable.h"
@@ -22,8 +24,14 @@ void Environment::SpawnStable(int level, std::function<void()> onComplete) {
     if (level > largest) Log::Warning("the save names stable level {}, which does not exist; using {}", level, largest);
 
     stableLoad.Stop();
-    if (Stable) std::exchange(Stable, nullptr)->Object().Destroy();
-    PlayerManager::Instance().playerToolPickups.clear();
+    // The stands of other places stay.
+    std::vector<Ref<PlayerToolPickup>>& stands = PlayerManager::Instance().playerToolPickups;
+    if (Stable) {
+        std::erase_if(stands, [this](const Ref<PlayerToolPickup>& stand) {
+            return std::ranges::count(Stable->playerToolPickups, stand) > 0;
+        });
+        std::exchange(Stable, nullptr)->Object().Destroy();
+    }
     stableLoad = StartRoutine(LoadStable(horseStablePrefabs[std::clamp(level, 0, largest)], std::move(onComplete)));
 }
 
@@ -35,7 +43,7 @@ Routine Environment::LoadStable(std::string model, std::function<void()> onCompl
     co_await Assets::Get().LoadInBackground(model);
 
     Stable = Scene::Spawn([&]() -> HorseStable& { return BuildStable(model, *horseStableRoot); });
-    PlayerManager::Instance().playerToolPickups = Stable->playerToolPickups;
+    std::ranges::copy(Stable->playerToolPickups, std::back_inserter(PlayerManager::Instance().playerToolPickups));
     Stable->SpawnHorses(records);
     store->navMeshSurface->Build();
     if (onComplete) onComplete();

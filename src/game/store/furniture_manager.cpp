@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "game/catalogue/furniture_data.h"
 #include "game/core/environment.h"
+#include "game/gym/gym_machine.h"
+#include "game/gym/gym_machine_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
@@ -28,6 +30,11 @@ SceneObject& CarryingPlayer() {
 }
 
 }  // namespace
+
+const GymMachineData* FurnitureManager::GetGymMachineDataById(int id) {
+    const GymMachineManager* gym = GymMachineManager::TryInstance();
+    return gym ? gym->Find(id) : nullptr;
+}
 
 const FurnitureData* FurnitureManager::GetFurnitureDataById(int id) const {
     const auto found = std::ranges::find(AllFurnitureData, id, &FurnitureData::productId);
@@ -130,6 +137,7 @@ void FurnitureManager::EndDragging(Furniture& furniture) {
     keepClearZones->SetActive(false);
     // Out of the saved list before the piece is saved, or both would come back.
     if (const Ref<SceneObject> box = std::exchange(currentCardbox, nullptr)) box->Get<CardboxGeneral>().LeaveWorld(0);
+    if (auto* machine = dynamic_cast<GymMachine*>(&furniture)) machine->InitOnPlace();
     OnNewFurniturePlaced.Raise(furniture, hasNewFurniture);
 }
 

@@ -9,6 +9,8 @@
 
 namespace tallowin {
 
+class GymMachineData;
+
 class Catalogue;
 class Cupboard;
 class Furniture;
@@ -30,6 +32,8 @@ public:
 
     // Both give null when the catalogue has none.
     const FurnitureData* GetFurnitureDataById(int id) const;
+    // Null for an id that no gym licence lists.
+    static const GymMachineData* GetGymMachineDataById(int id);
     const FurnitureData* GetFurnitureByType(StorageType storageType) const;
 
     void SpawnFurnitureObjects();

@@ -6,6 +6,7 @@
 #include "game/checkout/checkout.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/gym/gym_machine.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/save/data_saver.h"
 #include "game/store/cupboard.h"
@@ -35,6 +36,7 @@ std::vector<Ref<T>> AllUnder(const SceneObject& parent) {
 void Store::OnCreated() {
     cupboards = AllUnder<Cupboard>(*CupboardsParent);
     checkouts = AllUnder<Checkout>(*CheckoutsParent);
+    if (GymMachinesParent) gymMachines = AllUnder<GymMachine>(*GymMachinesParent);
     DataSaver::OnDataLoaded.Subscribe(*this, &Store::OnDataLoaded);
 }
 
@@ -125,7 +127,21 @@ std::vector<const ProductData*> Store::GetAvailableProducts() const {
     return kinds;
 }
 
+std::vector<Ref<GymMachine>> Store::GetAvailableGymMachines() const {
+    std::vector<Ref<GymMachine>> available;
+    for (const Ref<GymMachine>& machine : gymMachines) {
+        if (machine && machine->IsAvailableForClients()) available.push_back(machine);
+    }
+    return available;
+}
+
 void Store::AddNewFurnitureIfNeeded(Furniture& furniture) {
+    if (const Ref<GymMachine> machine = dynamic_cast<GymMachine*>(&furniture)) {
+        if (std::ranges::count(gymMachines, machine) > 0) return;
+        machine->Object().SetParent(GymMachinesParent);
+        gymMachines.push_back(machine);
+        return;
+    }
     const Ref<Cupboard> cupboard = dynamic_cast<Cupboard*>(&furniture);
     if (!cupboard || std::ranges::count(cupboards, cupboard) > 0) return;
     cupboard->Object().SetParent(CupboardsParent);

@@ -12,6 +12,8 @@ namespace tallowin {
 class Checkout;
 class Cupboard;
 class Furniture;
+class GymBandTable;
+class GymMachine;
 class NavMeshSurface;
 class ProductData;
 class SectionData;
@@ -26,6 +28,8 @@ public:
 
     Ref<SceneObject> CupboardsParent;
     Ref<SceneObject> CheckoutsParent;
+    Ref<SceneObject> GymMachinesParent;
+    Ref<GymBandTable> gymBandTable;
     Ref<NavMeshSurface> navMeshSurface;
     Ref<SceneObject> DoorPoint;
     std::vector<const SectionData*> AllSections;
@@ -56,6 +60,9 @@ public:
     // The kinds that shoppers would buy, each once.
     std::vector<const ProductData*> GetAvailableProducts() const;
 
+    const std::vector<Ref<GymMachine>>& GetGymMachines() const { return gymMachines; }
+    std::vector<Ref<GymMachine>> GetAvailableGymMachines() const;
+
     void AddNewFurnitureIfNeeded(Furniture& furniture);
     // Puts a box's worth on the second shelf of the first cupboard.
     void SpawnTestProducts(const ProductData& kind);
@@ -72,6 +79,7 @@ private:
 
     std::vector<Ref<Cupboard>> cupboards;
     std::vector<Ref<Checkout>> checkouts;
+    std::vector<Ref<GymMachine>> gymMachines;
     bool opened = false;
 };
 

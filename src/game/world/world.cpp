@@ -16,6 +16,7 @@
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
+#include "game/gym/gym_prefab.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/screens_prefab.h"
 #include "game/interaction/computer.h"
@@ -95,6 +96,7 @@ NavMeshSurface& BuildScene() {
     BuildHorseHire(clients, level.lot);
     BuildStableScreens(screens);
     BuildHorseCare(managers, player, screens);
+    BuildGym(managers, level.store, *environment.store, environment, player);
     BuildQuests(managers);
     BuildTutorial(managers, environment, screens, neighbour);
 

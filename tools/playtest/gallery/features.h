@@ -22,5 +22,6 @@ void ShootStable(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
 void ShootWorkshop(Photographer& photographer);
 void ShootTutorial(Photographer& photographer);
+void ShootGym(Photographer& photographer);
 
 }  // namespace tallowin

@@ -17,7 +17,7 @@ const GalleryFeature kFeatures[] = {
     {"screens", ShootScreens},       {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
     {"publishing", ShootPublishing}, {"vehicles", ShootVehicles}, {"services", ShootServices},
     {"stable", ShootStable},         {"grooming", ShootGrooming}, {"samplers", ShootSamplers},
-    {"workshop", ShootWorkshop},     {"tutorial", ShootTutorial},
+    {"workshop", ShootWorkshop},     {"tutorial", ShootTutorial}, {"gym", ShootGym},
 };
 
 }  // namespace

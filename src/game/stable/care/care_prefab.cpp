@@ -140,29 +140,6 @@ void BuildMinigames(SceneObject& managers, const DataNode& care) {
     manager.HorseshoeChangeHorseMinigame = shoeing;
 }
 
-PlayerToolPickup& BuildToolStand(SceneObject& stand, const std::string& toolId) {
-    // As a trigger, the stand is seen by the aim but not by the brush, which would lie down on it.
-    auto& aimBox = stand.Child(stand.name + "_collider").Get<BoxCollider>();
-    aimBox.isTrigger = true;
-    SceneObject& core = aimBox.Object().AddChild("core");
-    core.SetLayer(kDefaultLayer);
-    core.Add<BoxCollider>().size = aimBox.size * kStandCoreShare;
-
-    auto& shown = stand.Child(stand.name + "_tool").Get<MeshRenderer>();
-    auto ghost = std::make_shared<Material>(*shown.Materials().front());
-    ghost->transparent = true;
-    ghost->color = kTakenToolColor;
-
-    auto& pickup = stand.Add<PlayerToolPickup>();
-    pickup.connectedToolId = toolId;
-    pickup.ticksOnlyWhilePressed = true;
-    pickup.renderers = {shown};
-    pickup.activeMaterials = {shown.Materials().front()};
-    pickup.inactiveMaterials = {ghost};
-    AddFocusOutline(stand);
-    return pickup;
-}
-
 // The shoe's model says where its nails go.
 std::vector<Ref<SceneObject>> AddNails(SceneObject& shoe, const SceneObject& pattern, const std::string& side) {
     std::vector<Ref<SceneObject>> nails;
@@ -200,6 +177,29 @@ TwoBoneIk& BuildLegLift(SceneObject& horse, const std::string& leg) {
 }
 
 }  // namespace
+
+PlayerToolPickup& BuildToolStand(SceneObject& stand, const std::string& toolId) {
+    // As a trigger, the stand is seen by the aim but not by the brush, which would lie down on it.
+    auto& aimBox = stand.Child(stand.name + "_collider").Get<BoxCollider>();
+    aimBox.isTrigger = true;
+    SceneObject& core = aimBox.Object().AddChild("core");
+    core.SetLayer(kDefaultLayer);
+    core.Add<BoxCollider>().size = aimBox.size * kStandCoreShare;
+
+    auto& shown = stand.Child(stand.name + "_tool").Get<MeshRenderer>();
+    auto ghost = std::make_shared<Material>(*shown.Materials().front());
+    ghost->transparent = true;
+    ghost->color = kTakenToolColor;
+
+    auto& pickup = stand.Add<PlayerToolPickup>();
+    pickup.connectedToolId = toolId;
+    pickup.ticksOnlyWhilePressed = true;
+    pickup.renderers = {shown};
+    pickup.activeMaterials = {shown.Materials().front()};
+    pickup.inactiveMaterials = {ghost};
+    AddFocusOutline(stand);
+    return pickup;
+}
 
 void BuildHorseCare(SceneObject& managers, PlayerObject& player, MainUIManager& screens) {
     const DataNode care = Assets::Get().Data("horse_care");

@@ -1,0 +1,34 @@
+#include "game/checkout/gym_band_object.h"
+
+#include "engine/render/outline.h"
+#include "game/clients/store_client.h"
+
+namespace tallowin {
+
+void GymBandObject::OnSpawned() {
+    SetTappable(false);
+}
+
+void GymBandObject::Init(StoreClient& client) {
+    storeClient = client;
+    SetTappable(true);
+}
+
+void GymBandObject::SetTappable(bool flag) {
+    CanInteract = flag;
+    // Scanned from behind the counter, where the player has no aim.
+    canInteractWithoutAim = flag;
+    ShowOutline(flag);
+}
+
+void GymBandObject::ShowOutlineImpl(bool flag) {
+    if (outlineFast) outlineFast->SetEnabled(flag);
+}
+
+void GymBandObject::OnInteractionAction(InteractionSystem& /*system*/) {
+    if (!CanInteract || !storeClient) return;
+    SetTappable(false);
+    storeClient->OnGymBandScanned();
+}
+
+}  // namespace tallowin

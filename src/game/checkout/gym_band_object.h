@@ -1,0 +1,27 @@
+// The band on a gym visitor's wrist. At the checkout the player taps it to bill the machines that the visitor used.
+#pragma once
+
+#include "game/interaction/interactable.h"
+
+namespace tallowin {
+
+class StoreClient;
+
+class GymBandObject : public Interactable {
+public:
+    Ref<Outline> outlineFast;
+
+    // Not tappable until the visitor holds it out.
+    void OnSpawned();
+    void Init(StoreClient& client);
+
+    void ShowOutlineImpl(bool flag) override;
+    void OnInteractionAction(InteractionSystem& system) override;
+
+private:
+    void SetTappable(bool flag);
+
+    Ref<StoreClient> storeClient;
+};
+
+}  // namespace tallowin
