@@ -42,6 +42,10 @@ void TutorialMessageScreen::KeepClearOfTopRow(bool flag) {
     }
 }
 
+void TutorialMessageScreen::KeepOutOfSight(bool flag) {
+    Widget::Of(GetView()).SetHidden(flag);
+}
+
 TutorialMessageScreen& BuildTutorialMessageScreen(UiParent safeArea) {
     View& view = AddLeftPanel(safeArea, "tutorial_message", hud_layout::kTutorialTop, hud_layout::kTutorialMaxHeight);
     auto& screen = view.Object().Add<TutorialMessageScreen>();

@@ -20,6 +20,8 @@ public:
     void Hide() override;
     // Over a screen whose top row the panel would cover, such as the shop's first goods, it waits at the bottom left.
     void KeepClearOfTopRow(bool flag);
+    // Under a card that leaves it no room, such as the price card with its own hint beneath, it keeps out of sight.
+    void KeepOutOfSight(bool flag);
 
 private:
     bool tutorialVisible = false;

@@ -34,6 +34,7 @@
 #include "game/store/boxes/cardbox_general.h"
 #include "game/store/cupboard.h"
 #include "game/store/price_label.h"
+#include "game/store/screens/edit_price_screen.h"
 #include "game/store/shelf.h"
 #include "game/store/store.h"
 #include "game/tutorial/event_objectives.h"
@@ -400,10 +401,13 @@ TutorialManager& BuildTutorial(SceneObject& managers, Environment& environment, 
         if (tab->Object().name == kLicencesTabName) at.licencesTab = tab;
     }
 
-    View& shopView = shop.GetView();
     TutorialMessageScreen& panel = *screens.TutorialScreen;
+    View& shopView = shop.GetView();
     shopView.ShowStarted.Subscribe(panel, [&panel] { panel.KeepClearOfTopRow(true); });
     shopView.HideStarted.Subscribe(panel, [&panel] { panel.KeepClearOfTopRow(false); });
+    View& priceCard = screens.PriceScreen->GetView();
+    priceCard.ShowStarted.Subscribe(panel, [&panel] { panel.KeepOutOfSight(true); });
+    priceCard.HideStarted.Subscribe(panel, [&panel] { panel.KeepOutOfSight(false); });
 
     SceneObject& steps = holder.AddChild("steps");
     AddShopLessons(steps, at);

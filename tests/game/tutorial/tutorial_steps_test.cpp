@@ -18,6 +18,7 @@
 #include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/cupboard.h"
+#include "game/store/screens/priced_item.h"
 #include "game/store/store.h"
 #include "game/tutorial/event_objectives.h"
 #include "game/tutorial/interact_objective.h"
@@ -169,6 +170,26 @@ TEST_F(TutorialStepsTest, SomeoneTalkedToOnAnEarlierRunLeavesTheGameAndTheQueue)
 // A save from the lesson of the first box, with the box gone and nothing on the shelves, as a service that moves boxes
 // to the warehouse or a crash would leave it: the lessons of the box and of the price tag have nothing to show, and
 // the tutorial goes on to the open sign instead of waiting for ever.
+TEST_F(TutorialStepsTest, ThePanelStepsOutOfSightWhileThePriceCardIsUp) {
+    Start({&Add<PlayerObjective>("lesson")});
+    session.Wait(1);
+    const Widget& panel = Widget::Of(GameManager::Instance().mainUIManager->TutorialScreen->GetView());
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(panel.IsShown());
+
+    PricedItem item;
+    item.marketPrice = 2;
+    item.maxValue = 3;
+    item.getPrice = [] { return 1.0f; };
+    item.setPrice = [](float /*price*/) {};
+    GameManager::Instance().ShowPriceChangeLabel(item);
+    session.Wait(1);
+    EXPECT_FALSE(panel.IsShown());
+    robot.Press("price_close");
+    session.Wait(1);
+    EXPECT_TRUE(panel.IsShown());
+}
+
 TEST_F(NewGameTest, TheLessonsOfTheFirstBoxMoveOnWhenThereIsNoBox) {
     PreparedSave save;
     save.tutorialStep = 5;
