@@ -1,7 +1,12 @@
 #include "game/gas_station/washing.h"
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/random.h"
+#include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
+#include "game/gas_station/client_car.h"
+#include "game/store/price_label.h"
+#include "game/store/screens/priced_item.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -21,6 +26,108 @@ float CleaningFluidType::MyStorePrice() const {
 
 void CleaningFluidType::SetMyStorePrice(float /*price*/) const {
     MarketPriceChanged.Raise(*this);
+}
+
+void WashingData::SetMyStorePrice(float price) const {
+    ProductData::SetMyStorePrice(price);
+    PriceChanged.Raise();
+}
+
+void WashingStation::Init() {
+    UpdatePriceLabel();
+    if (priceLabel) {
+        priceLabel->OverridenOnInteractionAction = [this] {
+            if (washingData) GameManager::Instance().ShowPriceChangeLabel(PricedProduct(*washingData));
+        };
+    }
+    CanInteract = false;
+    SetArrowActive(false);
+    WashingData::PriceChanged.Subscribe(*this, &WashingStation::UpdatePriceLabel);
+    WashingStationsManager::CleaningFluidAmountChanged.Subscribe(
+        *this, [this](const CleaningFluidType&) { UpdateLowSupplyInfoActive(); });
+    UpdateLowSupplyInfoActive();
+}
+
+void WashingStation::OnDestroyed() {
+    WashingData::PriceChanged.Unsubscribe(*this);
+    WashingStationsManager::CleaningFluidAmountChanged.Unsubscribe(*this);
+}
+
+void WashingStation::SetArrowActive(bool flag) {
+    if (arrow) arrow->SetActive(flag);
+}
+
+void WashingStation::SetLowSupplyAmountInfoActive(bool flag) {
+    if (lowSupplyInfo) lowSupplyInfo->SetActive(flag);
+}
+
+void WashingStation::UpdatePriceLabel() {
+    if (priceLabel && washingData) priceLabel->UpdatePrice(washingData->MyStorePrice());
+}
+
+void WashingStation::UpdateLowSupplyInfoActive() {
+    const auto* stations = WashingStationsManager::TryInstance();
+    SetLowSupplyAmountInfoActive(!stations || stations->GetCleaningFluidAmount(0) <= 1);
+}
+
+void WashingStation::Spray(float rate) {
+    if (!WashingParticles) return;
+    if (clientCar && clientCar->bodyRenderer)
+        WashingParticles->Object().SetPosition(clientCar->bodyRenderer->Object().Position());
+    WashingParticles->rate = rate;
+    WashingParticles->emissionEnabled = true;
+    WashingParticles->Play();
+}
+
+void WashingStation::StartAutoWashing(ClientCar& car, std::function<void()> completed) {
+    isAutoWashingOn = true;
+    clientCar = car;
+    Spray(kAutoWashingRate);
+    StartRoutine(AutoWash(std::move(completed)));
+}
+
+Routine WashingStation::AutoWash(std::function<void()> completed) {
+    co_await Seconds(AutoWashingDuration);
+    EndAutoWashing(std::move(completed));
+}
+
+void WashingStation::EndAutoWashing(std::function<void()> completed) {
+    if (clientCar) clientCar->SetIsDirty(false);
+    if (WashingParticles) {
+        WashingParticles->emissionEnabled = false;
+        WashingParticles->Stop();
+    }
+    isAutoWashingOn = false;
+    if (completed) completed();
+}
+
+void WashingStation::StartWashingByHand(ClientCar& car) {
+    clientCar = car;
+}
+
+void WashingStation::PickUpWashingGun() {
+    if (washingGun) washingGun->SetActive(false);
+}
+
+void WashingStation::ReleaseWashingGun() {
+    if (washingGun) washingGun->SetActive(true);
+}
+
+void WashingStation::EnableWashingParticlesOnWashingToolHit() {
+    Log::Info("EnableWashingParticlesOnWashingToolHit");
+    if (!clientCar) return;
+    Spray(kHandWashingRate);
+}
+
+void WashingStation::DisableWashingParticlesOnWashingToolHit() {
+    Log::Info("DisableWashingParticlesOnWashingToolHit");
+    if (WashingParticles) WashingParticles->emissionEnabled = false;
+}
+
+void WashingStation::OnInteractionAction(InteractionSystem& /*system*/) {
+    // A copy: the handler may drop itself.
+    const auto actions = onPlayerInteraction;
+    for (const auto& action : actions) action();
 }
 
 bool WashingStation::IsAvailable() const {

@@ -7,13 +7,15 @@
 
 #include "engine/scene/event.h"
 #include "engine/tween/spline_path.h"
-#include "game/catalogue/general_product.h"
+#include "game/catalogue/product_data.h"
 #include "game/core/singleton.h"
 #include "game/interaction/interactable.h"
 
 namespace tallowin {
 
 class ClientCar;
+class ParticleSystem;
+class PriceLabel;
 
 class CleaningFluidType : public GeneralProduct {
 public:
@@ -41,25 +43,71 @@ public:
     virtual void DecreaseAmount(float /*amount*/) const {}
 };
 
+// The price of a wash, set by the player like any product's.
+class WashingData : public ProductData {
+public:
+    static inline Event<> PriceChanged;
+
+    std::string GetName() const override { return {}; }
+    void SetMyStorePrice(float price) const override;
+};
+
 class WashingStation : public Interactable {
 public:
+    // Sprays while the car stands in it.
+    static constexpr float kAutoWashingRate = 300;
+    // Sprays while the player's gun is on the car.
+    static constexpr float kHandWashingRate = 50;
+
     Ref<SplinePath> InSpline;
     Ref<SplinePath> OutSpline;
     Ref<SceneObject> NpcUsePosition;
     Ref<SceneObject> NpcNeedHelpPosition;
     Ref<SceneObject> CenterPoint;
     float AutoWashingDuration = 8;
+    Ref<ParticleSystem> WashingParticles;
+    Ref<PriceLabel> priceLabel;
+    Ref<SceneObject> washingGun;
+    Ref<SceneObject> arrow;
+    Ref<SceneObject> lowSupplyInfo;
+    const WashingData* washingData = nullptr;
 
     bool IsOccupied() const { return isOccupied; }
+    bool IsAutoWashingOn() const { return isAutoWashingOn; }
     // Active, free, and with fluid in the first fluid type.
     bool IsAvailable() const;
+    ClientCar* WashedCar() const { return clientCar.Get(); }
+
+    // Never called by the start of the game.
+    void Init();
     void SetIncomingClientCar() { isOccupied = true; }
     void Release() { isOccupied = false; }
+    void SetEnablePlayerInteraction(bool flag) { CanInteract = flag; }
+    void SetArrowActive(bool flag);
+    void SetLowSupplyAmountInfoActive(bool flag);
+    void UpdatePriceLabel();
+    void UpdateLowSupplyInfoActive();
+    void StartAutoWashing(ClientCar& car, std::function<void()> completed);
+    void EndAutoWashing(std::function<void()> completed);
+    void StartWashingByHand(ClientCar& car);
+    void PickUpWashingGun();
+    void ReleaseWashingGun();
+    void AddOnPlayerInteraction(std::function<void()> action) { onPlayerInteraction.push_back(std::move(action)); }
+    void ClearOnPlayerInteractionAction() { onPlayerInteraction.clear(); }
+    void EnableWashingParticlesOnWashingToolHit();
+    void DisableWashingParticlesOnWashingToolHit();
 
-    void OnInteractionAction(InteractionSystem& /*system*/) override {}
+    void OnInteractionAction(InteractionSystem& system) override;
+    void OnDestroyed() override;
 
 private:
+    Routine AutoWash(std::function<void()> completed);
+    void Spray(float rate);
+
     bool isOccupied = false;
+    bool isAutoWashingOn = false;
+    Ref<ClientCar> clientCar;
+    std::vector<std::function<void()>> onPlayerInteraction;
 };
 
 class WashingStationsManager : public Singleton<WashingStationsManager> {

@@ -16,6 +16,7 @@
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
+#include "game/gas_station/gas_station_prefab.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/screens_prefab.h"
 #include "game/interaction/computer.h"
@@ -94,6 +95,8 @@ NavMeshSurface& BuildScene() {
     BuildHorseHire(clients, level.lot);
     BuildStableScreens(screens);
     BuildHorseCare(managers, player, screens);
+    // Its tools come after the stable's, which are found first by their kind.
+    BuildGasStation(managers, screens, player);
     managers.AddChild("tutorial").Add<TutorialManager>();
 
     BuildPublishing(managers);
