@@ -47,7 +47,7 @@ def pump():
     for slot, x in enumerate((-0.22, 0.22)):
         markers.point(f"pump_0_label_{slot}", (x, 1.45, 0.27), parent=node)
     markers.collider("pump_0_collider", (0, 0.9, 0), (1.0, 1.8, 0.6), parent=node, layer="interactable")
-    markers.point("pump_0_npc_point", (PUMP_X + 1.1, 0, ISLAND_NORTH + 0.35), FACING_SOUTH)
+    markers.point("pump_0_npc_point", (PUMP_X + 1.1, 0, ISLAND_NORTH + 0.75), FACING_SOUTH)
     path("pump_0_in_path", [(-ROAD_END, LANE_Z), (-14, LANE_Z), (-11.5, -19.5), (-11, -26), (-9, BAY_Z), (PUMP_X, BAY_Z)])
     path("pump_0_out_path", [(PUMP_X, BAY_Z), (-2, BAY_Z), (0.5, -24), (1, -19), (4, LANE_Z), (ROAD_END, LANE_Z)])
 
@@ -102,8 +102,9 @@ def car_wash():
         shapes.box((0, 0, 0), (0.08, 0.25, 0.1), "yellow", bevel=0.01),
         shapes.cylinder((0, 0.05, 0.04), 0.025, 0.3, "charcoal", turn=(90, 0, 0)),
     )
-    scene.node("washing_station_0_gun", gun, (WASH_X + 2.55, 1.2, -30.25), FACING_NORTH, parent=node)
-    markers.collider("washing_station_0_collider", (WASH_X + 2.4, 1.2, -30.1), (0.6, 1.2, 0.6), parent=node,
+    # On the inner face of a post, where the player standing beside the car reaches it.
+    scene.node("washing_station_0_gun", gun, (WASH_X + 2.4, 1.2, -29.9), FACING_NORTH, parent=node)
+    markers.collider("washing_station_0_collider", (WASH_X + 2.4, 1.2, -29.95), (0.6, 1.2, 0.5), parent=node,
                      layer="interactable")
     markers.point("washing_station_0_arrow", (WASH_X + 2.4, 2.1, -30.1), parent=node)
     markers.point("washing_station_0_low_supply", (WASH_X, 2.6, -30.3), FACING_NORTH, parent=node)
@@ -161,11 +162,11 @@ def client_car():
     markers.point("fuel_pistol_end", (HALF_WIDTH + 0.25, 0.82, FLAP_Z))
     markers.point("fuel_camera", (HALF_WIDTH + 2.4, 1.6, -0.2), (14, -108, 0))
     markers.point("fuel_arrow", (HALF_WIDTH + 0.1, 1.25, FLAP_Z))
-    markers.collider("fuel_flap_collider", (HALF_WIDTH + 0.05, 0.92, FLAP_Z), (0.25, 0.3, 0.35), layer="interactable")
+    markers.collider("fuel_flap_collider", (HALF_WIDTH + 0.1, 0.92, FLAP_Z), (0.3, 0.34, 0.4), layer="interactable")
     markers.point("get_in_out_point", (HALF_WIDTH + 0.55, 0, 0.4))
     markers.point("obstacle_probe", (0, 1.0, 3.0))
     top = max(point.y for point in paint_mesh.points)
-    markers.collider("collider", (0, top / 2 + 0.05, 0), (1.8, top - 0.1, car.length))
+    markers.collider("collider", (0, top / 2 + 0.05, 0), (1.64, top - 0.1, car.length))
     occlusion.bake([body], reach=0.2, strength=0.3, rays=16)
     scene.export("client_car")
 

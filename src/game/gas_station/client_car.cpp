@@ -528,7 +528,8 @@ bool ClientCarManager::TrySpawn(const ClientCar::Context& context) {
     if (!ClientCarSpawner) return false;
     ClientCar* car = Scene::Spawn([this] { return ClientCarSpawner->SpawnRandomClientCar(); });
     if (!car) return false;
-    car->Initialize(context);
+    // The driver is made here, and is awake before the car sets out.
+    Scene::Spawn([&] { car->Initialize(context); });
     car->StartMoveToTarget();
     lastClientSpawnTime = Time::Now();
     return true;

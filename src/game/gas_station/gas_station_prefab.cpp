@@ -99,7 +99,12 @@ GasStationData ReadData(const DataNode& data) {
     read.fluid->nameLocalizedString = fluid["name"].String();
     read.fluid->unitLocalizedString = fluid["unit"].String();
     read.fluid->maxCapacity = fluid["max_capacity"].Positive();
+    const DataNode washing = data["washing"];
     read.washing = std::make_unique<WashingData>();
+    // Its price is kept with the products' prices, so its id must be none of theirs.
+    read.washing->productId = washing["id"].Int();
+    read.washing->unitPrice = washing["price"].Positive();
+    read.washing->marketPrice = washing["market_price"].Positive();
     return read;
 }
 
@@ -191,7 +196,7 @@ ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels
     car.bodyRenderer = model.Child("body").Get<MeshRenderer>();
     car.getInOutPoint = model.Child("get_in_out_point");
     car.startCheckObstaclesPoint = model.Child("obstacle_probe");
-    car.obstaclesMask = MaskOf(kPlayerLayer, kInteractableLayer);
+    car.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
 
     SceneObject& flapCollider = model.Child("fuel_flap_collider");
     flapCollider.SetLayer(kInteractableLayer);
@@ -222,7 +227,7 @@ Tanker& BuildTanker(float speed) {
     auto& tanker = model.Add<Tanker>();
     tanker.moveSpeed = speed;
     tanker.startCheckObstaclesPoint = model.Child("obstacle_probe");
-    tanker.obstaclesMask = MaskOf(kPlayerLayer, kInteractableLayer);
+    tanker.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
     return tanker;
 }
 

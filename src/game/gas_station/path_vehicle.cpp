@@ -5,7 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
+#include "game/clients/store_client.h"
 #include "game/core/helpers/movers.h"
+#include "game/player/player_object.h"
 
 namespace tallowin::systems {
 
@@ -72,8 +74,13 @@ bool Vehicle::ObstacleAhead() const {
     const SceneObject& probe = startCheckObstaclesPoint ? *startCheckObstaclesPoint : Object();
     const std::vector<Collider*> found =
         Physics::Get().OverlapBox(probe.Position(), checkObstaclesBoxSize * 0.5f, Object().Rotation(), obstaclesMask);
-    // The vehicle's own body is no obstacle.
-    return std::ranges::any_of(found, [this](const Collider* each) { return !each->Object().IsUnder(Object()); });
+    // Only what moves stands in the way: the player, people and other vehicles, never the vehicle's own body.
+    return std::ranges::any_of(found, [this](const Collider* each) {
+        const SceneObject& other = each->Object();
+        if (other.IsUnder(Object())) return false;
+        return other.FindInParents<PlayerObject>() || other.FindInParents<StoreClient>() ||
+               other.FindInParents<Vehicle>();
+    });
 }
 
 void Vehicle::PhysicsTick() {

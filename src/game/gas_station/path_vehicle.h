@@ -21,6 +21,7 @@ public:
     // The middle of the box that is looked into, ahead of the bonnet.
     Ref<SceneObject> startCheckObstaclesPoint;
     Vec3 checkObstaclesBoxSize{2.2f, 1.6f, 2.5f};
+    // Of these, only the player, people and other vehicles count.
     LayerMask obstaclesMask = kAllLayers;
 
     bool CheckObstacles() const { return checkObstacles; }

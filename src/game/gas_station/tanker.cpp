@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "game/gas_station/fuel_cistern.h"
 #include "game/gas_station/fuel_supply.h"
 #include "game/gas_station/supply_orders.h"
@@ -80,14 +81,14 @@ Routine Tanker::PourAtStation() {
 }
 
 void TankersManager::CreateTankerAndStartHisMoveToCistern(FuelCistern& cistern, const FuelOrderData& order) {
-    Tanker& tanker = tankerPrefab();
+    Tanker& tanker = Scene::Spawn([this]() -> Tanker& { return tankerPrefab(); });
     tankers.emplace_back(tanker);
     tanker.StartMoveToCistern(cistern, order);
 }
 
 void TankersManager::CreateWashingStationFillerAndStartHisMoveToWashingStation(WashingStation& station,
                                                                                const CleaningFluidOrderData& order) {
-    Tanker& filler = washingStationFillerPrefab();
+    Tanker& filler = Scene::Spawn([this]() -> Tanker& { return washingStationFillerPrefab(); });
     washingStationFillers.emplace_back(filler);
     filler.StartMoveToWashingStation(station, order);
 }

@@ -10,11 +10,13 @@ protected:
         for (double waited = 0; waited < most && !tankers->Tankers().empty(); waited += 0.5) RunFor(0.5);
     }
 
-    SphereCollider& Bystander(Vec3 position) {
+    // A car that has stopped in the street.
+    SphereCollider& StandingCar(Vec3 position) {
         return Scene::Spawn([&]() -> SphereCollider& {
-            SceneObject& person = NewObject("bystander", position);
-            person.SetLayer(kPlayerLayer);
-            return person.Add<SphereCollider>();
+            SceneObject& car = NewObject("standing_car", position);
+            car.SetLayer(kPlayerLayer);
+            car.Add<systems::Vehicle>();
+            return car.Add<SphereCollider>();
         });
     }
 };
@@ -87,12 +89,12 @@ TEST_F(SupplyTest, SpeedingUpSendsTheTankerAtOnceAndTheOrderStaysUntilPoured) {
     EXPECT_FLOAT_EQ(dieselCistern->FillAmount(), 40);
 }
 
-TEST_F(SupplyTest, ATankerStopsForSomeoneInItsWayAndDrivesOnOnceTheRoadIsClear) {
+TEST_F(SupplyTest, ATankerStopsForACarInItsWayAndDrivesOnOnceTheRoadIsClear) {
     fuelOrders->StartFuelOrder(dieselOrder);
     fuelOrders->SpeedupCurrentOrder();
     Tanker& tanker = *tankers->Tankers().front();
     // On the street, in the tanker's way.
-    SphereCollider& person = Bystander({-15, 0.5f, -20});
+    SphereCollider& car = StandingCar({-15, 0.5f, -20});
     RunFor(3);
     EXPECT_FALSE(tanker.IsMoving());
     const Vec3 stopped = tanker.Object().Position();
@@ -101,7 +103,7 @@ TEST_F(SupplyTest, ATankerStopsForSomeoneInItsWayAndDrivesOnOnceTheRoadIsClear) 
     RunFor(3);
     EXPECT_THAT(tanker.Object().Position(), IsNear(stopped));
 
-    person.Object().Destroy();
+    car.Object().Destroy();
     RunFor(2.5);
     EXPECT_TRUE(tanker.IsMoving());
     EXPECT_GT(tanker.Object().Position().x, stopped.x + 1);
