@@ -160,7 +160,8 @@ def client_car():
     )
     scene.node("fuel_pistol", pistol, (HALF_WIDTH, 0.92, FLAP_Z))
     markers.point("fuel_pistol_end", (HALF_WIDTH + 0.25, 0.82, FLAP_Z))
-    markers.point("fuel_camera", (HALF_WIDTH + 2.4, 1.6, -0.2), (14, -108, 0))
+    # Over the player's shoulder, clear of the pump, looking down at the flap.
+    markers.point("fuel_camera", (HALF_WIDTH + 1.1, 1.75, FLAP_Z + 0.75), (30, -123, 0))
     markers.point("fuel_arrow", (HALF_WIDTH + 0.1, 1.25, FLAP_Z))
     markers.collider("fuel_flap_collider", (HALF_WIDTH + 0.1, 0.92, FLAP_Z), (0.3, 0.34, 0.4), layer="interactable")
     markers.point("get_in_out_point", (HALF_WIDTH + 0.55, 0, 0.4))

@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
@@ -159,6 +160,8 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
     wash.NpcNeedHelpPosition = station.Child("washing_station_0_help_point");
     wash.CenterPoint = station.Child("washing_station_0_centre");
     wash.washingGun = node.Child("washing_station_0_gun");
+    // The gun is what is tapped, not the whole gantry.
+    wash.ToOutline = wash.washingGun;
     wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"));
     wash.lowSupplyInfo = node.Child("washing_station_0_low_supply");
     AddWorldLabel(*wash.lowSupplyInfo, {1.6f, 0.2f}, Color::Hex(0xC8452F)).SetKey("CLIENT_INFO_EMPTY_WASHING_STATION");
@@ -166,12 +169,14 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
 
     SceneObject& spray = wash.CenterPoint->AddChild("washing_particles");
     auto& particles = spray.Add<ParticleSystem>();
+    // Foam that rains from the gantry onto the car.
     particles.coneAngle = 180;
-    particles.emitterSize = {3.5f, 1.2f, 1.6f};
-    particles.lifetime = 0.8f;
-    particles.speed = 0.6f;
-    particles.startSize = 0.12f;
-    particles.endSize = 0.22f;
+    particles.emitterSize = {3.6f, 0.3f, 1.8f};
+    particles.lifetime = 1.0f;
+    particles.speed = 0.4f;
+    particles.gravity = 2.5f;
+    particles.startSize = 0.16f;
+    particles.endSize = 0.3f;
     particles.startColor = Color::Hex(0xEAF6FF);
     particles.endColor = particles.startColor.WithAlpha(0);
     wash.WashingParticles = particles;
@@ -189,12 +194,22 @@ void BuildBanner(SceneObject& station, const std::vector<const FuelType*>& fuels
     }
 }
 
-ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels) {
+// A car that comes to be washed wears road dust over its paint: a dull brown cast.
+std::shared_ptr<Texture> RoadDust() {
+    static constexpr Rgba kDust{170, 150, 120, 255};
+    Bitmap dust({1, 1});
+    dust.At(0, 0) = kDust;
+    return std::make_shared<Texture>(std::move(dust));
+}
+
+ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels,
+                          const std::shared_ptr<Texture>& dust) {
     SceneObject& model = Assets::Get().Instantiate("client_car");
     auto& car = model.Add<ClientCar>();
     car.moveSpeed = speed;
     car.bodyRenderer = model.Child("body").Get<MeshRenderer>();
     car.getInOutPoint = model.Child("get_in_out_point");
+    car.dirtTexture = dust;
     car.startCheckObstaclesPoint = model.Child("obstacle_probe");
     car.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
 
@@ -317,7 +332,8 @@ void BuildGasStation(SceneObject& managers, MainUIManager& screens, PlayerObject
     spawner.SpawnPoint = station.Child("client_car_spawn");
     for (const DataNode& colour : data["colours"].Items()) spawner.Colors.push_back(colour.Colour());
     const float carSpeed = data["car_speed"].Positive();
-    spawner.carsPrefabs.emplace_back([carSpeed, fuels]() -> ClientCar& { return BuildClientCar(carSpeed, fuels); });
+    spawner.carsPrefabs.emplace_back(
+        [carSpeed, fuels, dust = RoadDust()]() -> ClientCar& { return BuildClientCar(carSpeed, fuels, dust); });
     auto& cars = root.AddChild("client_car_manager").Add<ClientCarManager>();
     cars.ClientCarSpawner = spawner;
 

@@ -20,5 +20,6 @@ void ShootPublishing(Photographer& photographer);
 void ShootServices(Photographer& photographer);
 void ShootStable(Photographer& photographer);
 void ShootSamplers(Photographer& photographer);
+void ShootGasStation(Photographer& photographer);
 
 }  // namespace tallowin
