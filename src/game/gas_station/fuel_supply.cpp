@@ -46,17 +46,28 @@ void FuelSupplyManager::OnCreated() {
     if (!LicensedFuelSupplies.empty()) LicensedFuelSupplies.front()->SetUnlocked();
 }
 
+std::vector<const FuelType*> FuelTypesOf(const std::vector<const FuelSupplyLicenseData*>& licenses) {
+    std::map<int, const FuelOrderData*> firstOfId;
+    std::vector<const FuelType*> fuels;
+    for (const FuelSupplyLicenseData* license : licenses) {
+        for (const GeneralProduct* product : license->licensedProducts) {
+            const auto* order = dynamic_cast<const FuelOrderData*>(product);
+            if (!order || !firstOfId.emplace(order->productId, order).second) continue;
+            if (std::ranges::find(fuels, order->fuelType) == fuels.end()) fuels.push_back(order->fuelType);
+        }
+    }
+    return fuels;
+}
+
 void FuelSupplyManager::BuildTables() {
     fuelSuppliesMap.clear();
-    fuelTypes.clear();
     for (const FuelSupplyLicenseData* license : LicensedFuelSupplies) {
         for (const GeneralProduct* product : license->licensedProducts) {
             const auto* order = dynamic_cast<const FuelOrderData*>(product);
-            if (!order || fuelSuppliesMap.contains(order->productId)) continue;
-            fuelSuppliesMap.emplace(order->productId, order);
-            if (std::ranges::find(fuelTypes, order->fuelType) == fuelTypes.end()) fuelTypes.push_back(order->fuelType);
+            if (order) fuelSuppliesMap.emplace(order->productId, order);
         }
     }
+    fuelTypes = FuelTypesOf(LicensedFuelSupplies);
 }
 
 std::vector<const FuelOrderData*> FuelSupplyManager::GetAllFuelOrderDatas() const {

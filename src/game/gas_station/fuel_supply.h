@@ -61,6 +61,9 @@ public:
     void Unlock() const override;
 };
 
+// Each fuel that some licence's deliveries bring, in the order the licences list them.
+std::vector<const FuelType*> FuelTypesOf(const std::vector<const FuelSupplyLicenseData*>& licenses);
+
 class FuelSupplyManager : public Singleton<FuelSupplyManager> {
 public:
     std::vector<const FuelSupplyLicenseData*> LicensedFuelSupplies;

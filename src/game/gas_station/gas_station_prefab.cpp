@@ -26,6 +26,7 @@
 #include "game/gas_station/fueling_screen.h"
 #include "game/gas_station/gas_pump.h"
 #include "game/gas_station/gas_station_tools.h"
+#include "game/gas_station/supply_entries.h"
 #include "game/gas_station/supply_orders.h"
 #include "game/gas_station/tanker.h"
 #include "game/gas_station/washing.h"
@@ -307,7 +308,6 @@ void BuildGasStation(SceneObject& managers, MainUIManager& screens, PlayerObject
                      data["cistern_capacity"].Positive(), data["cistern_fill_time"].Positive());
     }
     root.AddChild("cisterns").Add<CisternsManager>().cisternsContainer = station;
-    root.AddChild("fuel_supply").Add<FuelSupplyManager>();
     root.AddChild("fuel_orders").Add<FuelOrdersManager>();
     root.AddChild("cleaning_fluid_orders").Add<CleaningFluidOrdersManager>();
 
@@ -337,6 +337,8 @@ void BuildGasStation(SceneObject& managers, MainUIManager& screens, PlayerObject
     auto& cars = root.AddChild("client_car_manager").Add<ClientCarManager>();
     cars.ClientCarSpawner = spawner;
 
+    auto& supply = root.AddChild("fuel_supply").Add<FuelSupplyManager>();
+    BuildSuppliesTab(*screens.ShopScreen, FuelTypesOf(supply.LicensedFuelSupplies), washing.cleaningFluidTypes);
     BuildFuelingScreen(*screens.layers.baseScreens);
     BuildWashingProgressUI(*screens.layers.hud);
     BuildTools(player, fuels);

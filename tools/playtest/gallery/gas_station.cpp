@@ -138,6 +138,13 @@ void ShootWashing(Photographer& photographer, ClientCarSpawner& spawner) {
 void ShootGasStation(Photographer& photographer) {
     GetIntoGame(photographer.robot);
     for (const Sight& sight : kForecourtSights) photographer.Shoot(sight);
+    // A tap on a cistern opens the shop on the supplies.
+    const Vec3 cistern = CisternsManager::Instance().Cisterns().front()->Object().Position() + Vec3(0, 1.2f, 0);
+    photographer.robot.WalkTo(cistern + Vec3(1.5f, -1.2f, 3));
+    photographer.robot.LookAt(cistern);
+    photographer.robot.Tap(cistern);
+    photographer.Shoot("supplies_tab");
+    photographer.robot.Press("shop_close");
 
     for (const Ref<FuelCistern>& cistern : CisternsManager::Instance().Cisterns()) cistern->SetFillAmount(300, false);
     static GalleryFluid fluid;
