@@ -313,7 +313,10 @@ void ClientCar::OnArrivedAtWashingStation() {
         station.SetArrowActive(true);
         station.AddOnPlayerInteraction([this] { OnStationTapped(); });
         StartWaitForHelpRoutine();
-        WashingMinigameManager::Instance().StartNew(*this, [this] { OnPlayerHelpWashingComplete(); });
+        // The car may have given up and gone before the bar is full.
+        WashingMinigameManager::Instance().StartNew(*this, [car = Ref<ClientCar>(this)] {
+            if (car) car->OnPlayerHelpWashingComplete();
+        });
         return;
     }
 
