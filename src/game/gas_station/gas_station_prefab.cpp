@@ -43,6 +43,8 @@ constexpr float kHoseWidth = 0.025f;
 const Color kHoseColour = Color::Hex(0x2B2B30);
 constexpr float kPumpLabelHeight = 0.09f;
 constexpr float kBannerTextHeight = 0.42f;
+constexpr float kArrowDown = 90;
+constexpr float kQuarterTurn = 90;
 
 // The catalogue of the forecourt: it lives as long as the scene, which keeps pointers into it.
 struct GasStationData {
@@ -69,8 +71,10 @@ SplinePath& BuildPath(SceneObject& node) {
     return path;
 }
 
-SceneObject& BuildArrow(SceneObject& point) {
+// Pointing down at what to tap, its face turned the way the player comes from: `sideways` turns it a quarter.
+SceneObject& BuildArrow(SceneObject& point, bool sideways) {
     SceneObject& arrow = Assets::Get().Instantiate("arrow", &point);
+    arrow.SetLocalEuler({kArrowDown, sideways ? kQuarterTurn : 0, 0});
     arrow.Add<MovingObject>().maxMove = {0, 0.25f, 0};
     arrow.SetActive(false);
     return arrow;
@@ -121,7 +125,7 @@ void BuildPump(GasPump& pump, SceneObject& station, const std::vector<const Fuel
     pump.NpcUsePosition = station.Child("pump_0_npc_point");
     pump.FuelPumpObject = node.Child("pump_0_pistol");
     pump.LinePoint = node.Child("pump_0_line_point");
-    pump.arrow = BuildArrow(node.Child("pump_0_arrow"));
+    pump.arrow = BuildArrow(node.Child("pump_0_arrow"), /*sideways=*/false);
     pump.lowFuelInfo = AddWorldLabel(node.Child("pump_0_low_fuel"), {0.9f, 0.2f}, Color::Hex(0xC8452F)).Object();
     pump.lowFuelInfo->Get<WorldLabel>().SetKey("CLIENT_INFO_EMPTY_GAS_PUMP");
     pump.lowFuelInfo->SetActive(false);
@@ -163,7 +167,7 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
     wash.washingGun = node.Child("washing_station_0_gun");
     // The gun is what is tapped, not the whole gantry.
     wash.ToOutline = wash.washingGun;
-    wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"));
+    wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"), /*sideways=*/true);
     wash.lowSupplyInfo = node.Child("washing_station_0_low_supply");
     AddWorldLabel(*wash.lowSupplyInfo, {1.6f, 0.2f}, Color::Hex(0xC8452F)).SetKey("CLIENT_INFO_EMPTY_WASHING_STATION");
     wash.lowSupplyInfo->SetActive(false);
@@ -219,8 +223,9 @@ ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels
     auto& filler = flapCollider.Add<FuelFiller>();
     filler.defaultAction = ActionType::USE;
     filler.flap = model.Child("fuel_flap");
+    filler.ToOutline = filler.flap;
     filler.pairs.push_back({model.Child("fuel_flap_lid").Get<MeshRenderer>(), 0});
-    filler.arrow = BuildArrow(model.Child("fuel_arrow"));
+    filler.arrow = BuildArrow(model.Child("fuel_arrow"), /*sideways=*/true);
     SceneObject& closeUp = model.Child("fuel_camera");
     auto& camera = closeUp.Add<VirtualCamera>();
     camera.priority = kFuelCameraPriority;
