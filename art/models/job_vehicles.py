@@ -129,6 +129,7 @@ def van():
     return vehicle
 
 
-pickup().export("job_pickup")
-small_car().export("job_car")
-van().export("job_van")
+if __name__ == "__main__":
+    pickup().export("job_pickup")
+    small_car().export("job_car")
+    van().export("job_van")

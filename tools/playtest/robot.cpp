@@ -302,6 +302,27 @@ void Robot::Press(std::string_view name) {
     Press(*FindTappable(name));
 }
 
+void Robot::HoldPress(std::string_view name, const std::function<bool()>& keepOn, double timeout) {
+    session.WaitUntil(fmt::format("the button '{}'", name), [&] { return CanPress(name); });
+    const std::optional<Vec2> point = FindTappable(name)->TapPoint();
+    if (!point) throw Stuck(fmt::format("the button '{}' has no point to hold", name));
+    HoldScreen(*point, keepOn, timeout);
+}
+
+void Robot::HoldScreen(Vec2 screenPoint, const std::function<bool()>& keepOn, double timeout) {
+    finger.Down(screenPoint);
+    session.Step();
+    for (double held = 0; keepOn(); held += Session::kFrameTime) {
+        if (held > timeout) {
+            finger.Lift();
+            throw Stuck("a held finger to be done");
+        }
+        session.Step();
+    }
+    finger.Lift();
+    session.Wait(kTapTime);
+}
+
 void Robot::Press(Widget& widget) {
     // One that is still sliding in would be gone from under the finger.
     std::optional<Vec2> point;

@@ -47,6 +47,9 @@ public:
     // Waits until a widget of that name can be tapped, and taps it.
     void Press(std::string_view name);
     void Press(Widget& widget);
+    // Keeps a finger on a widget, or on a point of the screen, for as long as `keepOn` holds, then lifts it.
+    void HoldPress(std::string_view name, const std::function<bool()>& keepOn, double timeout = 60);
+    void HoldScreen(Vec2 screenPoint, const std::function<bool()>& keepOn, double timeout = 60);
     void Strike(Key key);
 
 private:

@@ -20,6 +20,7 @@ public:
     TweenPath(const std::vector<Vec3>& waypoints, PathType type, int resolution);
 
     Point At(float share) const;
+    float Length() const { return distances.back(); }
 
 private:
     void AddCorner(Vec3 corner);

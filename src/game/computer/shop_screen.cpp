@@ -102,7 +102,7 @@ void ShopScreen::ShowFuelSupplies() {
         Show();
         hideOnlyMe = true;
     }
-    ForceTab(0);
+    ForceTab(fuelSuppliesTab);
     ForceManagementTab(0);
 }
 

@@ -64,6 +64,8 @@ public:
     void Show() override;
     // Over whatever screen is up, which closing then leaves as it is.
     void ShowFuelSupplies();
+    // The tab that ShowFuelSupplies opens.
+    int fuelSuppliesTab = 0;
     void ForceTab(int index) { togs->Select(index); }
     void ForceManagementTab(int index) { managementTogs->Select(index); }
     void Close();

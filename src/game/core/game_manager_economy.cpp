@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
 #include "game/core/store_level.h"
+#include "game/gas_station/supply_orders.h"
 #include "game/hud/currency_counters.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_manager.h"
@@ -124,6 +125,12 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
         case RewardedType::SPEED_UP_DEILIVERY: OrdersManager::Instance().SpeedUpCurrentOrder(); break;
         case RewardedType::SPEED_UP_JOB: mainUIManager->JobDetailsScreen->OnAdSpeedUpClickComplete(); break;
+        case RewardedType::SPEED_UP_FUEL_DELIVERY:
+            if (auto* orders = FuelOrdersManager::TryInstance()) orders->SpeedupCurrentOrder();
+            break;
+        case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY:
+            if (auto* orders = CleaningFluidOrdersManager::TryInstance()) orders->SpeedupCurrentOrder();
+            break;
         default: break;
     }
 }

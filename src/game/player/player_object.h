@@ -9,6 +9,8 @@
 
 namespace tallowin {
 
+class FuelType;
+
 class PlayerObject : public Component {
 public:
     Ref<CharacterController> _controller;
@@ -58,6 +60,8 @@ public:
             return tool->SetActive(true);
         }
     }
+    // The first fuel pistol that takes the fuel, with its hose running back to the pump's point.
+    void ShowFuelPistol(Ref<SceneObject> linePoint, const FuelType* fuelType);
     void HideCurrentTool();
     void StartToolUse();
     void StopToolUse();

@@ -16,6 +16,7 @@
 #include "game/core/localization_manager.h"
 #include "game/core/quality_manager.h"
 #include "game/core/sound_prefab.h"
+#include "game/gas_station/gas_station_prefab.h"
 #include "game/gym/gym_prefab.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/screens_prefab.h"
@@ -99,6 +100,8 @@ NavMeshSurface& BuildScene() {
     BuildGym(managers, level.store, *environment.store, environment, player);
     BuildQuests(managers);
     BuildTutorial(managers, environment, screens, neighbour);
+    // Its tools come after the stable's, which are found first by their kind.
+    BuildGasStation(managers, screens, player);
 
     BuildPublishing(managers);
     BuildConsent(managers);

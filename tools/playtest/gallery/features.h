@@ -23,5 +23,6 @@ void ShootSamplers(Photographer& photographer);
 void ShootWorkshop(Photographer& photographer);
 void ShootTutorial(Photographer& photographer);
 void ShootGym(Photographer& photographer);
+void ShootGasStation(Photographer& photographer);
 
 }  // namespace tallowin

@@ -12,12 +12,13 @@ struct GalleryFeature {
 };
 
 const GalleryFeature kFeatures[] = {
-    {"first_run", ShootFirstRun},    {"places", ShootPlaces},     {"store", ShootStore},
-    {"computer", ShootComputer},     {"boxes", ShootBoxes},       {"day", ShootDay},
-    {"screens", ShootScreens},       {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
-    {"publishing", ShootPublishing}, {"vehicles", ShootVehicles}, {"services", ShootServices},
-    {"stable", ShootStable},         {"grooming", ShootGrooming}, {"samplers", ShootSamplers},
-    {"workshop", ShootWorkshop},     {"tutorial", ShootTutorial}, {"gym", ShootGym},
+    {"first_run", ShootFirstRun},     {"places", ShootPlaces},     {"store", ShootStore},
+    {"computer", ShootComputer},      {"boxes", ShootBoxes},       {"day", ShootDay},
+    {"screens", ShootScreens},        {"shoppers", ShootShoppers}, {"checkout", ShootCheckout},
+    {"publishing", ShootPublishing},  {"vehicles", ShootVehicles}, {"services", ShootServices},
+    {"stable", ShootStable},          {"grooming", ShootGrooming}, {"samplers", ShootSamplers},
+    {"workshop", ShootWorkshop},      {"tutorial", ShootTutorial}, {"gym", ShootGym},
+    {"gas_station", ShootGasStation},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Taking a tool out and putting it away, and keeping the stands in step with that.
+#include "game/gas_station/gas_station_tools.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 #include "game/player/tools/player_tool_pickup.h"
@@ -11,6 +12,17 @@ void PlayerObject::ShowTool(PlayerTool* tool) {
     currentTool = tool;
     if (tool) tool->SetActive(true);
     PlayerManager::Instance().ActiveToolChanged();
+}
+
+void PlayerObject::ShowFuelPistol(Ref<SceneObject> linePoint, const FuelType* fuelType) {
+    for (const Ref<PlayerTool>& tool : tools) {
+        auto* pistol = dynamic_cast<FuelingPistolTool*>(tool.Get());
+        if (!pistol || !pistol->Accepts(fuelType)) continue;
+        currentTool = tool;
+        pistol->SetActive(true);
+        pistol->SetSecondPoint(linePoint);
+        return;
+    }
 }
 
 void PlayerObject::HideCurrentTool() {

@@ -1,0 +1,219 @@
+"""The gas station across the street: a pump under a canopy, two cisterns, a car wash, the price banner, and the
+paths that client cars and tankers drive. Also the client car with its fuel flap, and the tanker."""
+
+from job_vehicles import HALF_WIDTH, PAINT, SILL, WAIST, Vehicle, small_car
+from level.layout import FACING_EAST, FACING_NORTH, FACING_SOUTH
+from lib import markers, occlusion, palette, scene, shapes
+from lib.mesh import Mesh
+
+# The street's eastbound lane, and how far out of sight the roads begin and end.
+LANE_Z = -15.6
+ROAD_END = 48
+PUMP_X, BAY_Z = -6.5, -28.0
+WASH_X = 6.5
+ISLAND_SOUTH, ISLAND_NORTH = -31.0, -30.0
+CISTERN_Z = -33.3
+CISTERN_XS = (-2.6, 2.6)
+TANKER_STOP = (0.0, -30.4)
+# Along the client car, behind its rear wheel arch.
+FLAP_Z = -1.22
+CANOPY_HEIGHT = 4.2
+
+
+def path(name, points):
+    """An empty node whose children, in order, are the path's waypoints."""
+    parent = markers.point(name, (0, 0, 0))
+    for index, (x, z) in enumerate(points):
+        markers.point(f"{name}_{index}", (x, 0, z), parent=parent)
+
+
+def pump():
+    body = Mesh(
+        shapes.box((0, 0.85, 0), (0.9, 1.5, 0.5), "cream", bevel=0.06),
+        shapes.box((0, 1.75, 0), (1.0, 0.3, 0.6), "barn_red", bevel=0.05),
+        shapes.panel((0, 1.1, 0.255), (0.6, 0.5), "screen"),
+        shapes.box((0, 0.05, 0), (1.0, 0.1, 0.6), "charcoal"),
+        shapes.box((0.52, 0.8, 0.1), (0.1, 0.5, 0.16), "charcoal"),
+    )
+    node = scene.node("pump_0", body, (PUMP_X, 0.15, ISLAND_NORTH - 0.45), FACING_NORTH)
+    pistol = Mesh(
+        shapes.box((0, 0, 0), (0.06, 0.22, 0.08), "charcoal", bevel=0.01),
+        shapes.box((0, -0.08, 0.1), (0.05, 0.05, 0.18), "steel"),
+    )
+    scene.node("pump_0_pistol", pistol, (0.52, 0.85, 0.22), parent=node)
+    markers.point("pump_0_line_point", (0.52, 0.6, 0.2), parent=node)
+    markers.point("pump_0_arrow", (0, 2.4, 0), parent=node)
+    markers.point("pump_0_low_fuel", (0, 2.05, 0.32), parent=node)
+    for slot, x in enumerate((-0.22, 0.22)):
+        markers.point(f"pump_0_label_{slot}", (x, 1.45, 0.27), parent=node)
+    markers.collider("pump_0_collider", (0, 0.9, 0), (1.0, 1.8, 0.6), parent=node, layer="interactable")
+    markers.point("pump_0_npc_point", (PUMP_X + 1.1, 0, ISLAND_NORTH + 0.75), FACING_SOUTH)
+    path("pump_0_in_path", [(-ROAD_END, LANE_Z), (-14, LANE_Z), (-11.5, -19.5), (-11, -26), (-9, BAY_Z), (PUMP_X, BAY_Z)])
+    path("pump_0_out_path", [(PUMP_X, BAY_Z), (-2, BAY_Z), (0.5, -24), (1, -19), (4, LANE_Z), (ROAD_END, LANE_Z)])
+
+
+def canopy():
+    roof = Mesh(
+        shapes.box((PUMP_X, CANOPY_HEIGHT, -28.6), (7.4, 0.35, 6.0), "barn_red", bevel=0.05),
+        shapes.box((PUMP_X, CANOPY_HEIGHT - 0.22, -28.6), (7.0, 0.1, 5.6), "cream"),
+    )
+    for x in (PUMP_X - 3.0, PUMP_X + 3.0):
+        roof.add(shapes.box((x, CANOPY_HEIGHT / 2, -30.5), (0.3, CANOPY_HEIGHT, 0.3), "steel", bevel=0.04))
+        markers.collider(f"canopy_post_{x:+.0f}", (x, CANOPY_HEIGHT / 2, -30.5), (0.3, CANOPY_HEIGHT, 0.3))
+    island = shapes.box((PUMP_X, 0.075, (ISLAND_SOUTH + ISLAND_NORTH) / 2), (7.0, 0.15, 1.0), "concrete", bevel=0.03)
+    roof.add(island)
+    for side in (-1, 1):
+        stripe = (PUMP_X, CANOPY_HEIGHT, -28.6 + side * 3.01)
+        roof.add(shapes.panel(stripe, (7.2, 0.12), "gold", 90 - 90 * side))
+    return roof
+
+
+def cistern(index, x):
+    tank = Mesh(
+        shapes.box((0, 1.05, 0), (3.2, 1.7, 1.7), "white", bevel=0.45),
+        shapes.box((0, 1.95, 0), (0.5, 0.15, 0.5), "steel"),
+    )
+    for along in (-1.0, 1.0):
+        tank.add(shapes.box((along, 0.25, 0), (0.25, 0.5, 1.3), "charcoal"))
+        tank.add(shapes.box((along, 1.05, 0), (0.12, 1.75, 1.78), palette.shade("#FFFFFF", 0.8)))
+    tank.add(shapes.box((1.7, 0.9, 0), (0.3, 0.3, 0.3), "brass"))
+    node = scene.node(f"cistern_{index}", tank, (x, 0, CISTERN_Z))
+    markers.point(f"cistern_{index}_display", (0, 2.45, 0.3), parent=node)
+    markers.collider(f"cistern_{index}_collider", (0, 1.05, 0), (3.4, 2.1, 1.8), parent=node, layer="interactable")
+    markers.collider(f"cistern_{index}_solid", (0, 1.0, 0), (3.3, 2.0, 1.7), parent=node)
+    stop_x, stop_z = TANKER_STOP
+    path(f"cistern_{index}_in_path", [(-ROAD_END, LANE_Z), (-3.5, LANE_Z), (-1.2, -19), (stop_x, -24), (stop_x, stop_z)])
+    path(f"cistern_{index}_out_path", [(stop_x, stop_z), (stop_x + 0.6, -33.8 + 3), (3.6, -28.5), (3.4, -20), (6, LANE_Z), (ROAD_END, LANE_Z)])
+
+
+def car_wash():
+    frame = Mesh()
+    for z in (-30.1, -25.9):
+        for x in (WASH_X - 2.4, WASH_X + 2.4):
+            frame.add(shapes.box((x, 1.5, z), (0.25, 3.0, 0.25), "steel", bevel=0.03))
+            markers.collider(f"wash_post_{x:+.0f}_{z:+.0f}", (x, 1.5, z), (0.25, 3.0, 0.25))
+        frame.add(shapes.box((WASH_X, 3.0, z), (5.2, 0.3, 0.3), "blue", bevel=0.05))
+        for x in (WASH_X - 1.2, WASH_X, WASH_X + 1.2):
+            frame.add(shapes.cylinder((x, 0.3, z), 0.22, 2.4, "trim_green", sides=8))
+    frame.add(shapes.box((WASH_X, 3.25, -28), (5.2, 0.2, 4.5), "blue", bevel=0.04))
+    frame.add(shapes.box((WASH_X, 3.37, -28), (3.0, 0.05, 0.6), "cream"))
+    node = scene.node("washing_station_0", frame)
+    gun = Mesh(
+        shapes.box((0, 0, 0), (0.08, 0.25, 0.1), "yellow", bevel=0.01),
+        shapes.cylinder((0, 0.05, 0.04), 0.025, 0.3, "charcoal", turn=(90, 0, 0)),
+    )
+    # On the inner face of a post, where the player standing beside the car reaches it.
+    scene.node("washing_station_0_gun", gun, (WASH_X + 2.4, 1.2, -29.9), FACING_NORTH, parent=node)
+    markers.collider("washing_station_0_collider", (WASH_X + 2.4, 1.2, -29.95), (0.6, 1.2, 0.5), parent=node,
+                     layer="interactable")
+    markers.point("washing_station_0_arrow", (WASH_X + 2.4, 2.1, -30.1), parent=node)
+    markers.point("washing_station_0_low_supply", (WASH_X, 2.6, -30.3), FACING_NORTH, parent=node)
+    markers.point("washing_station_0_price", (WASH_X, 3.0, -25.74), FACING_NORTH, parent=node)
+    markers.point("washing_station_0_centre", (WASH_X, 1.0, BAY_Z))
+    markers.point("washing_station_0_npc_point", (WASH_X + 3.4, 0, -30.7), FACING_NORTH)
+    markers.point("washing_station_0_help_point", (WASH_X + 3.0, 0, -30.7), FACING_NORTH)
+    path("washing_station_0_in_path", [(-ROAD_END, LANE_Z), (-1, LANE_Z), (1.8, -19.5), (2.2, -26), (3.6, BAY_Z), (WASH_X, BAY_Z)])
+    path("washing_station_0_out_path", [(WASH_X, BAY_Z), (11, BAY_Z), (12, -24), (11.6, -19), (13.5, LANE_Z), (ROAD_END, LANE_Z)])
+
+
+def price_banner():
+    board = Mesh(
+        shapes.box((0, 2.2, 0), (0.3, 4.4, 0.3), "steel"),
+        shapes.box((0, 3.6, 0), (2.6, 2.0, 0.25), "barn_red", bevel=0.06),
+        shapes.panel((0, 4.3, 0.13), (2.3, 0.4), "cream"),
+    )
+    for row in range(2):
+        board.add(shapes.panel((0, 3.65 - 0.75 * row, 0.13), (2.3, 0.6), "ink"))
+    node = scene.node("price_banner", board, (-11.6, 0, -23.0), FACING_NORTH)
+    markers.sign_text("price_banner_title", (0, 4.3, 0.14), "SIGN_FUEL_PRICES", (2.1, 0.32), "ink", parent=node)
+    for row in range(2):
+        markers.point(f"price_banner_name_{row}", (0.55, 3.65 - 0.75 * row, 0.15), parent=node)
+        markers.point(f"price_banner_price_{row}", (-0.5, 3.65 - 0.75 * row, 0.15), parent=node)
+    markers.collider("price_banner_collider", (0, 2.6, 0), (2.6, 5.2, 0.3), parent=node)
+
+
+def forecourt():
+    scene.reset()
+    scene.node("forecourt", canopy())
+    pump()
+    for index, x in enumerate(CISTERN_XS):
+        cistern(index, x)
+    car_wash()
+    price_banner()
+    markers.point("client_car_spawn", (-ROAD_END, 0, LANE_Z), FACING_EAST)
+    occlusion.bake(scene.mesh_nodes(), reach=0.5, strength=0.4, rays=24, ground=0)
+    scene.export("gas_station")
+
+
+def client_car():
+    car = small_car()
+    flap = shapes.box((0, 0, 0), (0.03, 0.16, 0.16), "white")
+    scene.reset()
+    paint_mesh = car.paintwork.made_of(PAINT)
+    body = scene.node("body", Mesh(paint_mesh, car.trim))
+    # The flap turns about its front edge, on the right side behind the rear wheel arch.
+    hinge = markers.point("fuel_flap", (HALF_WIDTH + 0.01, 1.0, FLAP_Z))
+    scene.node("fuel_flap_lid", flap.made_of(PAINT), (0, -0.08, 0), parent=hinge)
+    pistol = Mesh(
+        shapes.box((0.08, 0, 0), (0.18, 0.06, 0.08), "charcoal", bevel=0.01),
+        shapes.box((0.2, -0.07, 0), (0.05, 0.18, 0.06), "charcoal"),
+    )
+    scene.node("fuel_pistol", pistol, (HALF_WIDTH, 0.92, FLAP_Z))
+    markers.point("fuel_pistol_end", (HALF_WIDTH + 0.25, 0.82, FLAP_Z))
+    # Over the player's shoulder, clear of the pump, looking down at the flap.
+    markers.point("fuel_camera", (HALF_WIDTH + 1.1, 1.75, FLAP_Z + 0.75), (30, -123, 0))
+    markers.point("fuel_arrow", (HALF_WIDTH + 0.1, 1.25, FLAP_Z))
+    markers.collider("fuel_flap_collider", (HALF_WIDTH + 0.1, 0.92, FLAP_Z), (0.3, 0.34, 0.4), layer="interactable")
+    markers.point("get_in_out_point", (HALF_WIDTH + 0.55, 0, 0.4))
+    markers.point("obstacle_probe", (0, 1.0, 3.0))
+    top = max(point.y for point in paint_mesh.points)
+    markers.collider("collider", (0, top / 2 + 0.05, 0), (1.64, top - 0.1, car.length))
+    occlusion.bake([body], reach=0.2, strength=0.3, rays=16)
+    scene.export("client_car")
+
+
+def tanker():
+    lorry = Vehicle(length=6.4, axle=2.3)
+    lorry.cabin(1.6, 3.0, 2.3, [(1.8, 2.6)], back_rake=0.02)
+    tank = Mesh(
+        shapes.box((0, 1.75, -0.8), (1.8, 1.5, 4.4), "steel", bevel=0.4),
+        shapes.box((0, 1.0, -0.8), (1.5, 0.25, 4.6), "charcoal"),
+        shapes.panel((HALF_WIDTH + 0.19, 1.7, -0.8), (3.2, 0.5), "barn_red", 90),
+        shapes.panel((-HALF_WIDTH - 0.19, 1.7, -0.8), (3.2, 0.5), "barn_red", -90),
+    )
+    lorry.trim.add(tank)
+    scene.reset()
+    body = scene.node("body", Mesh(lorry.paintwork.made_of(PAINT), lorry.trim))
+    markers.point("obstacle_probe", (0, 1.0, 4.7))
+    markers.collider("collider", (0, 1.35, 0), (1.9, 2.5, 6.6))
+    occlusion.bake([body], reach=0.2, strength=0.3, rays=16)
+    scene.export("tanker")
+
+
+def hand_tools():
+    """The pistol and the washing gun as the player holds them, pointing along +Z."""
+    scene.reset()
+    pistol = Mesh(
+        shapes.box((0, 0, 0), (0.07, 0.2, 0.09), "charcoal", bevel=0.015),
+        shapes.box((0, 0.07, 0.12), (0.05, 0.05, 0.2), "steel"),
+        shapes.box((0, -0.02, 0.05), (0.03, 0.08, 0.05), "barn_red"),
+    )
+    scene.node("fuel_pistol", pistol)
+    markers.point("hose_end", (0, -0.1, -0.02))
+    scene.export("fuel_pistol")
+
+    scene.reset()
+    gun = Mesh(
+        shapes.box((0, 0, 0), (0.08, 0.22, 0.1), "yellow", bevel=0.015),
+        shapes.box((0, 0.08, 0.16), (0.04, 0.04, 0.28), "steel"),
+        shapes.box((0, 0.08, 0.31), (0.07, 0.07, 0.03), "blue"),
+    )
+    scene.node("washing_gun", gun)
+    markers.point("nozzle", (0, 0.08, 0.34))
+    scene.export("washing_gun")
+
+
+forecourt()
+client_car()
+tanker()
+hand_tools()

@@ -1,0 +1,352 @@
+#include "game/gas_station/gas_station_prefab.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/scene.h"
+#include "engine/text/world_label.h"
+#include "game/core/helpers/movers.h"
+#include "game/core/layers.h"
+#include "game/gas_station/client_car.h"
+#include "game/gas_station/fuel_cistern.h"
+#include "game/gas_station/fuel_filler.h"
+#include "game/gas_station/fuel_price_banner.h"
+#include "game/gas_station/fuel_supply.h"
+#include "game/gas_station/fuel_type.h"
+#include "game/gas_station/fueling_minigame.h"
+#include "game/gas_station/fueling_screen.h"
+#include "game/gas_station/gas_pump.h"
+#include "game/gas_station/gas_station_tools.h"
+#include "game/gas_station/supply_entries.h"
+#include "game/gas_station/supply_orders.h"
+#include "game/gas_station/tanker.h"
+#include "game/gas_station/washing.h"
+#include "game/gas_station/washing_minigame.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/player/player_object.h"
+
+namespace tallowin {
+namespace {
+
+// Over the player's own view while the tank is filled by hand.
+constexpr int kFuelCameraPriority = 10;
+constexpr float kHoseWidth = 0.025f;
+const Color kHoseColour = Color::Hex(0x2B2B30);
+constexpr float kPumpLabelHeight = 0.09f;
+constexpr float kBannerTextHeight = 0.42f;
+constexpr float kArrowDown = 90;
+constexpr float kQuarterTurn = 90;
+
+// The catalogue of the forecourt: it lives as long as the scene, which keeps pointers into it.
+struct GasStationData {
+    std::vector<std::unique_ptr<FuelType>> fuels;
+    std::unique_ptr<CleaningFluidType> fluid;
+    std::unique_ptr<WashingData> washing;
+};
+
+class GasStationCatalogue : public Component {
+public:
+    GasStationData data;
+};
+
+std::vector<Ref<SceneObject>> NumberedChildren(const SceneObject& parent, std::string_view name) {
+    std::vector<Ref<SceneObject>> children;
+    while (SceneObject* child = parent.FindChild(fmt::format("{}_{}", name, children.size()))) {
+        children.emplace_back(child);
+    }
+    return children;
+}
+
+SplinePath& BuildPath(SceneObject& node) {
+    auto& path = node.Add<SplinePath>();
+    return path;
+}
+
+// Pointing down at what to tap, its face turned the way the player comes from: `sideways` turns it a quarter.
+SceneObject& BuildArrow(SceneObject& point, bool sideways) {
+    SceneObject& arrow = Assets::Get().Instantiate("arrow", &point);
+    arrow.SetLocalEuler({kArrowDown, sideways ? kQuarterTurn : 0, 0});
+    arrow.Add<MovingObject>().maxMove = {0, 0.25f, 0};
+    arrow.SetActive(false);
+    return arrow;
+}
+
+WorldLabel& AddWorldLabel(SceneObject& point, Vec2 size, Color colour) {
+    auto& label = point.Add<WorldLabel>();
+    label.size = size;
+    label.SetColor(colour);
+    return label;
+}
+
+GasStationData ReadData(const DataNode& data) {
+    GasStationData read;
+    for (const DataNode& item : data["fuels"].Items()) {
+        auto fuel = std::make_unique<FuelType>();
+        fuel->productId = item["id"].Int();
+        fuel->nameLocalizedString = item["name"].String();
+        fuel->unitLocalizedString = item["unit"].String();
+        fuel->unitPrice = item["price"].Positive();
+        fuel->MarketPrice = item["market_price"].Positive();
+        read.fuels.push_back(std::move(fuel));
+    }
+    if (read.fuels.empty()) data["fuels"].Refuse("must not be empty");
+    const DataNode fluid = data["cleaning_fluid"];
+    read.fluid = std::make_unique<CleaningFluidType>();
+    read.fluid->productId = fluid["id"].Int();
+    read.fluid->nameLocalizedString = fluid["name"].String();
+    read.fluid->unitLocalizedString = fluid["unit"].String();
+    read.fluid->maxCapacity = fluid["max_capacity"].Positive();
+    const DataNode washing = data["washing"];
+    read.washing = std::make_unique<WashingData>();
+    // Its price is kept with the products' prices, so its id must be none of theirs.
+    read.washing->productId = washing["id"].Int();
+    read.washing->unitPrice = washing["price"].Positive();
+    read.washing->marketPrice = washing["market_price"].Positive();
+    return read;
+}
+
+void BuildPump(GasPump& pump, SceneObject& station, const std::vector<const FuelType*>& fuels) {
+    SceneObject& node = pump.Object();
+    node.Child("pump_0_collider").SetLayer(kInteractableLayer);
+    pump.FuelTypes = fuels;
+    pump.defaultAction = ActionType::USE;
+    pump.CanInteract = false;
+    pump.InSpline = BuildPath(station.Child("pump_0_in_path"));
+    pump.OutSpline = BuildPath(station.Child("pump_0_out_path"));
+    pump.NpcUsePosition = station.Child("pump_0_npc_point");
+    pump.FuelPumpObject = node.Child("pump_0_pistol");
+    pump.LinePoint = node.Child("pump_0_line_point");
+    pump.arrow = BuildArrow(node.Child("pump_0_arrow"), /*sideways=*/false);
+    pump.lowFuelInfo = AddWorldLabel(node.Child("pump_0_low_fuel"), {0.9f, 0.2f}, Color::Hex(0xC8452F)).Object();
+    pump.lowFuelInfo->Get<WorldLabel>().SetKey("CLIENT_INFO_EMPTY_GAS_PUMP");
+    pump.lowFuelInfo->SetActive(false);
+    for (const Ref<SceneObject>& slot : NumberedChildren(node, "pump_0_label")) {
+        auto& label = slot->Add<FuelTypeLabel>();
+        label.textLabel = AddWorldLabel(*slot, {0.4f, kPumpLabelHeight}, Color::Hex(0x8FD0D8));
+        pump.fuelTypeLabels.emplace_back(label);
+    }
+}
+
+void BuildCistern(FuelCistern& cistern, SceneObject& station, int index, const FuelType& fuel, float capacity,
+                  float fillTime) {
+    SceneObject& node = cistern.Object();
+    const std::string name = fmt::format("cistern_{}", index);
+    node.Child(name + "_collider").SetLayer(kInteractableLayer);
+    cistern.fuelType = &fuel;
+    cistern.defaultAction = ActionType::OPEN_SHOP;
+    cistern.capacity = capacity;
+    cistern.fillDuration = fillTime;
+    cistern.InTankerPath = BuildPath(station.Child(name + "_in_path"));
+    cistern.OutTankerPath = BuildPath(station.Child(name + "_out_path"));
+    cistern.worldCanvas = node.Child(name + "_display");
+    AddWorldLabel(*cistern.worldCanvas, {1.2f, 0.22f}, Color::Hex(0x3A2A1E)).SetKey(fuel.nameLocalizedString);
+    cistern.worldCanvas->SetActive(false);
+}
+
+void BuildWashingStation(WashingStation& wash, SceneObject& station, const WashingData& price, float washTime) {
+    SceneObject& node = wash.Object();
+    node.Child("washing_station_0_collider").SetLayer(kInteractableLayer);
+    wash.defaultAction = ActionType::USE;
+    wash.CanInteract = false;
+    wash.washingData = &price;
+    wash.AutoWashingDuration = washTime;
+    wash.InSpline = BuildPath(station.Child("washing_station_0_in_path"));
+    wash.OutSpline = BuildPath(station.Child("washing_station_0_out_path"));
+    wash.NpcUsePosition = station.Child("washing_station_0_npc_point");
+    wash.NpcNeedHelpPosition = station.Child("washing_station_0_help_point");
+    wash.CenterPoint = station.Child("washing_station_0_centre");
+    wash.washingGun = node.Child("washing_station_0_gun");
+    // The gun is what is tapped, not the whole gantry.
+    wash.ToOutline = wash.washingGun;
+    wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"), /*sideways=*/true);
+    wash.lowSupplyInfo = node.Child("washing_station_0_low_supply");
+    AddWorldLabel(*wash.lowSupplyInfo, {1.6f, 0.2f}, Color::Hex(0xC8452F)).SetKey("CLIENT_INFO_EMPTY_WASHING_STATION");
+    wash.lowSupplyInfo->SetActive(false);
+
+    SceneObject& spray = wash.CenterPoint->AddChild("washing_particles");
+    auto& particles = spray.Add<ParticleSystem>();
+    // Foam that rains from the gantry onto the car.
+    particles.coneAngle = 180;
+    particles.emitterSize = {3.6f, 0.3f, 1.8f};
+    particles.lifetime = 1.0f;
+    particles.speed = 0.4f;
+    particles.gravity = 2.5f;
+    particles.startSize = 0.16f;
+    particles.endSize = 0.3f;
+    particles.startColor = Color::Hex(0xEAF6FF);
+    particles.endColor = particles.startColor.WithAlpha(0);
+    wash.WashingParticles = particles;
+}
+
+void BuildBanner(SceneObject& station, const std::vector<const FuelType*>& fuels) {
+    for (std::size_t row = 0; row < fuels.size(); ++row) {
+        SceneObject* name = station.FindChild(fmt::format("price_banner_name_{}", row));
+        SceneObject* price = station.FindChild(fmt::format("price_banner_price_{}", row));
+        if (!name || !price) break;
+        auto& element = name->Add<FuelPriceBannerElement>();
+        element.fuelType = fuels[row];
+        element.fuelNameLabel = AddWorldLabel(*name, {1.0f, kBannerTextHeight * 0.8f}, Color::Hex(0xFFF6E5));
+        element.fuelPriceLabel = AddWorldLabel(*price, {1.2f, kBannerTextHeight}, Color::Hex(0xF2B632));
+    }
+}
+
+// A car that comes to be washed wears road dust over its paint: a dull brown cast.
+std::shared_ptr<Texture> RoadDust() {
+    static constexpr Rgba kDust{170, 150, 120, 255};
+    Bitmap dust({1, 1});
+    dust.At(0, 0) = kDust;
+    return std::make_shared<Texture>(std::move(dust));
+}
+
+ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels,
+                          const std::shared_ptr<Texture>& dust) {
+    SceneObject& model = Assets::Get().Instantiate("client_car");
+    auto& car = model.Add<ClientCar>();
+    car.moveSpeed = speed;
+    car.bodyRenderer = model.Child("body").Get<MeshRenderer>();
+    car.getInOutPoint = model.Child("get_in_out_point");
+    car.dirtTexture = dust;
+    car.startCheckObstaclesPoint = model.Child("obstacle_probe");
+    car.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
+
+    SceneObject& flapCollider = model.Child("fuel_flap_collider");
+    flapCollider.SetLayer(kInteractableLayer);
+    auto& filler = flapCollider.Add<FuelFiller>();
+    filler.defaultAction = ActionType::USE;
+    filler.flap = model.Child("fuel_flap");
+    filler.ToOutline = filler.flap;
+    filler.pairs.push_back({model.Child("fuel_flap_lid").Get<MeshRenderer>(), 0});
+    filler.arrow = BuildArrow(model.Child("fuel_arrow"), /*sideways=*/true);
+    SceneObject& closeUp = model.Child("fuel_camera");
+    auto& camera = closeUp.Add<VirtualCamera>();
+    camera.priority = kFuelCameraPriority;
+    camera.cuts = true;
+    closeUp.SetActive(false);
+    filler.camera = closeUp;
+
+    SceneObject& hose = model.AddChild("hose");
+    hose.SetLayer(kDefaultLayer);
+    auto& line = hose.Add<LineRenderer>();
+    line.width = kHoseWidth;
+    line.color = kHoseColour;
+    filler.pistols.push_back({fuels, model.Child("fuel_pistol"), model.Child("fuel_pistol_end"), line});
+    car.fuelFiller = filler;
+    return car;
+}
+
+Tanker& BuildTanker(float speed) {
+    SceneObject& model = Assets::Get().Instantiate("tanker");
+    auto& tanker = model.Add<Tanker>();
+    tanker.moveSpeed = speed;
+    tanker.startCheckObstaclesPoint = model.Child("obstacle_probe");
+    tanker.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
+    return tanker;
+}
+
+void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels) {
+    auto& pistol = player.Camera->AddChild("fuel_pistol_in_hand").Add<FuelingPistolTool>();
+    pistol.Id = "fuel_pistol";
+    pistol.acceptableFuelTypes = fuels;
+    SceneObject& pistolModel = Assets::Get().Instantiate("fuel_pistol", &pistol.Object());
+    pistolModel.SetLayerWithChildren(kToolLayer);
+    pistolModel.SetLocalPosition({0.22f, -0.22f, 0.45f});
+    pistol.pistolEnd = pistolModel.Child("hose_end");
+    SceneObject& hose = pistol.Object().AddChild("hose");
+    hose.SetLayer(kDefaultLayer);
+    auto& line = hose.Add<LineRenderer>();
+    line.width = kHoseWidth;
+    line.color = kHoseColour;
+    pistol.lineRenderer = line;
+    pistol.SetActive(false);
+    player.tools.emplace_back(pistol);
+
+    auto& gun = player.Camera->AddChild("washing_gun_in_hand").Add<WashingGunTool>();
+    gun.Id = "washing_gun";
+    SceneObject& gunModel = Assets::Get().Instantiate("washing_gun", &gun.Object());
+    gunModel.SetLayerWithChildren(kToolLayer);
+    gunModel.SetLocalPosition({0.22f, -0.22f, 0.45f});
+    auto& spray = gunModel.Child("nozzle").Add<ParticleSystem>();
+    spray.coneAngle = 12;
+    spray.speed = 4;
+    spray.lifetime = 0.4f;
+    spray.startSize = 0.03f;
+    spray.endSize = 0.12f;
+    spray.startColor = Color::Hex(0xDDF1FF);
+    spray.endColor = spray.startColor.WithAlpha(0);
+    spray.emissionEnabled = false;
+    spray.Object().SetLayer(kDefaultLayer);
+    gun.particles = spray;
+    gun.SetActive(false);
+    player.tools.emplace_back(gun);
+}
+
+}  // namespace
+
+void BuildGasStation(SceneObject& managers, MainUIManager& screens, PlayerObject& player) {
+    const DataNode data = Assets::Get().Data("gas_station");
+    SceneObject& root = managers.AddChild("gas_station");
+    auto& catalogue = root.Add<GasStationCatalogue>();
+    catalogue.data = ReadData(data);
+    std::vector<const FuelType*> fuels;
+    for (const auto& fuel : catalogue.data.fuels) fuels.push_back(fuel.get());
+
+    SceneObject& station = Assets::Get().Instantiate("gas_station");
+    for (MeshRenderer* renderer : station.FindAllInChildren<MeshRenderer>()) renderer->isStatic = true;
+
+    SceneObject& pumpNode = station.Child("pump_0");
+    BuildPump(pumpNode.Add<GasPump>(), station, fuels);
+    auto& pumps = root.AddChild("gas_pumps").Add<GasPumpsManager>();
+    pumps.gasPumpsContainer = station;
+
+    const auto cisternNodes = NumberedChildren(station, "cistern");
+    for (std::size_t index = 0; index < cisternNodes.size() && index < fuels.size(); ++index) {
+        BuildCistern(cisternNodes[index]->Add<FuelCistern>(), station, static_cast<int>(index), *fuels[index],
+                     data["cistern_capacity"].Positive(), data["cistern_fill_time"].Positive());
+    }
+    root.AddChild("cisterns").Add<CisternsManager>().cisternsContainer = station;
+    root.AddChild("fuel_orders").Add<FuelOrdersManager>();
+    root.AddChild("cleaning_fluid_orders").Add<CleaningFluidOrdersManager>();
+
+    BuildWashingStation(station.Child("washing_station_0").Add<WashingStation>(), station, *catalogue.data.washing,
+                        data["washing_time"].Positive());
+    auto& washing = root.AddChild("washing_stations").Add<WashingStationsManager>();
+    washing.washingStationsContainer = station;
+    washing.cleaningFluidTypes = {catalogue.data.fluid.get()};
+    root.AddChild("washing_minigame").Add<WashingMinigameManager>().progressSpeed = data["washing_speed"].Positive();
+    root.AddChild("fueling_minigame").Add<FuelingMinigameManager>().fuelingSpeed = data["fueling_speed"].Positive();
+    BuildBanner(station, fuels);
+
+    Assets::Get().Preload("client_car");
+    Assets::Get().Preload("tanker");
+    auto& tankers = root.AddChild("tankers").Add<TankersManager>();
+    const float tankerSpeed = data["tanker_speed"].Positive();
+    tankers.tankerPrefab = [tankerSpeed]() -> Tanker& { return BuildTanker(tankerSpeed); };
+    tankers.washingStationFillerPrefab = tankers.tankerPrefab;
+
+    auto& spawner = root.AddChild("client_cars").Add<ClientCarSpawner>();
+    spawner.SpawnParent = spawner.Object();
+    spawner.SpawnPoint = station.Child("client_car_spawn");
+    for (const DataNode& colour : data["colours"].Items()) spawner.Colors.push_back(colour.Colour());
+    const float carSpeed = data["car_speed"].Positive();
+    spawner.carsPrefabs.emplace_back(
+        [carSpeed, fuels, dust = RoadDust()]() -> ClientCar& { return BuildClientCar(carSpeed, fuels, dust); });
+    auto& cars = root.AddChild("client_car_manager").Add<ClientCarManager>();
+    cars.ClientCarSpawner = spawner;
+
+    auto& supply = root.AddChild("fuel_supply").Add<FuelSupplyManager>();
+    BuildSuppliesTab(*screens.ShopScreen, FuelTypesOf(supply.LicensedFuelSupplies), washing.cleaningFluidTypes);
+    BuildFuelingScreen(*screens.layers.baseScreens);
+    BuildWashingProgressUI(*screens.layers.hud);
+    BuildTools(player, fuels);
+}
+
+}  // namespace tallowin

@@ -1,0 +1,165 @@
+// The shop's supplies tab: how full each cistern and each cleaning fluid is, the deliveries and pump upgrades on
+// offer, and the running deliveries with their speed-ups and countdowns. Fuel and cleaning-fluid members are twins.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/builders.h"
+#include "game/core/interfaces.h"
+
+namespace tallowin {
+
+class Button;
+class CleaningFluidOrderData;
+class CleaningFluidType;
+class FuelOrderData;
+class FuelType;
+class GasPumpUpgrade;
+class Image;
+class Label;
+class ShopScreen;
+
+// "12 premium": what speeding up a delivery with this much time left costs.
+int SupplySpeedUpPrice(float remainSeconds);
+
+// How full the cistern of one fuel is; hidden while the fuel has no cistern in use.
+class FuelEntry : public Component {
+public:
+    Ref<Label> nameLabel;
+    Ref<Label> statusLabel;
+    Ref<Image> statusProgressBar;
+    const FuelType* fuelType = nullptr;
+
+    void Initialize(const FuelType& type);
+    void Render();
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+};
+
+// How much of one cleaning fluid the washing stations hold; always shown.
+class CleaningFluidEntry : public Component {
+public:
+    Ref<Label> nameLabel;
+    Ref<Label> statusLabel;
+    Ref<Image> statusProgressBar;
+    const CleaningFluidType* cleaningFluidType = nullptr;
+
+    void Initialize(const CleaningFluidType& type);
+    void Render();
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+};
+
+class BuyFuelOrderEntry : public Component, public IUpdatable {
+public:
+    Ref<Label> Name;
+    Ref<Label> Desc;
+    Ref<Label> Price;
+    Ref<Label> RequiredLicense;
+    Ref<SceneObject> ownedLicenseGroup;
+    Ref<SceneObject> notOwnedLicenseGroup;
+    const FuelOrderData* fuelOrderData = nullptr;
+
+    void Init(const IBuyable& buyable) override;
+    void UpdateState() override { UpdateAvailable(); }
+    void UpdateData();
+    void UpdateAvailable();
+    // False when the delivery was refused.
+    bool OnBuyClick();
+};
+
+class BuyCleaningFluidOrderEntry : public Component, public IUpdatable {
+public:
+    Ref<Label> Name;
+    Ref<Label> Desc;
+    Ref<Label> Price;
+    const CleaningFluidOrderData* orderData = nullptr;
+
+    void Init(const IBuyable& buyable) override;
+    // Empty by design: a fluid delivery needs no licence.
+    void UpdateState() override {}
+    void UpdateData();
+    bool OnBuyClick();
+};
+
+// The running delivery of one kind, with its speed-up buttons until its tanker is on the road.
+class SupplyOrderStatus : public Component {
+public:
+    enum class Kind { Fuel, CleaningFluid };
+
+    Kind kind = Kind::Fuel;
+    Ref<SceneObject> speedUpButtonsGroup;
+    Ref<Label> premiumPrice;
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+    void FrameTick() override;
+    void Render();
+    void UpdatePremiumVal();
+    void OnSpeedUpPremiumClick();
+    void OnSpeedUpAdsClick();
+
+private:
+    static constexpr float kRenderEvery = 0.5f;
+
+    Routine Start();
+    bool HasOrder() const;
+
+    int premiumVal = 0;
+    float timer = 0;
+    bool watching = false;
+};
+
+// "Next delivery 1:35", or that the supplier is on the way, or that nothing is coming.
+class SupplyOrderTimeElement : public Component {
+public:
+    SupplyOrderStatus::Kind kind = SupplyOrderStatus::Kind::Fuel;
+    Ref<Label> label;
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+    void FrameTick() override;
+    void Render();
+
+private:
+    static constexpr float kRenderEvery = 0.5f;
+
+    float timer = 0;
+};
+
+class GasPumpUpgradeEntry : public Component, public IUpdatable {
+public:
+    Ref<Label> Name;
+    Ref<Label> Desc;
+    Ref<Label> Price;
+    Ref<Label> RequiredLicense;
+    Ref<Label> RequiredStoreLevel;
+    Ref<Label> RequiredGasPumpUpgrade;
+    Color goodColor;
+    Color badColor;
+    Ref<SceneObject> ownedLicenseGroup;
+    Ref<SceneObject> notOwnedLicenseGroup;
+    Ref<Button> buyButton;
+    Ref<SceneObject> ownedLabel;
+    const GasPumpUpgrade* gasPumpUpgrade = nullptr;
+
+    void Init(const IBuyable& buyable) override;
+    void UpdateState() override { UpdateAvailable(); }
+    void UpdateData();
+    void UpdateAvailable();
+    bool OnBuyClick();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+// The supplies page of the shop: a level row for each fuel and fluid, the status of each kind of delivery and its
+// countdown. The lists of deliveries and pump upgrades on offer are filled by nothing yet, so they stay empty.
+void BuildSuppliesTab(ShopScreen& shop, const std::vector<const FuelType*>& fuels,
+                      const std::vector<const CleaningFluidType*>& fluids);
+
+}  // namespace tallowin
