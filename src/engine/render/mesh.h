@@ -58,6 +58,9 @@ struct Material {
     std::shared_ptr<Texture> texture;
     // Blended by the alpha of `color` and `texture`.
     bool transparent = false;
+    // Transparent, but lies on a solid surface where nothing else of its kind overlaps it, like a picture printed on a
+    // box: the order of drawing then does not show, so such things share calls as solid ones do.
+    bool liesOnSurface = false;
     bool unlit = false;
     // Makes the surface a furry coat: muddy as far as the mask's red is set, tousled as far as its green is.
     std::shared_ptr<Texture> dirtMask;

@@ -281,6 +281,19 @@ TEST_F(RendererTest, PanesBlendFromTheFarthestToTheNearest) {
     EXPECT_THAT(SeenAt({0, 0, 7}), Looks(Color{0.5f, 0.25f, 0.25f}));
 }
 
+TEST_F(RendererTest, PicturesOnSurfacesShareACallWhateverGlassLiesBetweenThemAndStillBlendOverTheirSurface) {
+    Quality::Get().SetLevel(Quality::kLow);
+    const RenderStats empty = Shoot();
+    const MaterialPtr picture = Unlit(kRed.WithAlpha(0.5f));
+    picture->liesOnSurface = true;
+    AddBox({-1, 0, 3}, picture, Vec3(0.5f));
+    AddBox({-1, 0, 4}, Unlit(kBlue), Vec3(0.5f));
+    AddBox({1, 0, 7}, picture, Vec3(0.5f));
+    AddBox({0, 0, 5}, Unlit(kGreen.WithAlpha(0.5f)), {0.2f, 0.2f, 0.2f});
+    EXPECT_EQ(Shoot().drawCalls - empty.drawCalls, 3) << "the blue box, both pictures, the pane";
+    EXPECT_THAT(SeenAt({-1, 0, 3}), Looks(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(RendererTest, APictureReadsFromItsFrontFollowsItsTextureAndIsFreedWithIt) {
     Bitmap pixels({16, 16});
     pixels.pixels.assign(pixels.pixels.size(), {0, 0, 255, 255});
