@@ -37,6 +37,11 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
     return true;
 }
 
+bool IsSameMesh(const Mesh& a, const Mesh& b) {
+    return a.vertices == b.vertices && a.indices == b.indices && a.sections == b.sections &&
+           a.boneWeights == b.boneWeights && a.inverseBinds == b.inverseBinds;
+}
+
 class Converter {
 public:
     explicit Converter(const tinygltf::Model& file) : file(file) {}
@@ -100,8 +105,18 @@ private:
                                                             : CheckedAt(materials, primitive.material, "material"));
         }
         MeshPtr& shared = meshes[{source.mesh, source.skin}];
-        if (!shared) shared = ReadMesh(mesh, skin);
+        if (!shared) shared = SharedCopy(ReadMesh(mesh, skin));
         node.mesh = shared;
+    }
+
+    // Models often repeat a part (a door for every stall) as meshes of their own. Shared, the copies are drawn in
+    // one call and kept once.
+    MeshPtr SharedCopy(MeshPtr mesh) {
+        for (const MeshPtr& other : distinctMeshes) {
+            if (IsSameMesh(*other, *mesh)) return other;
+        }
+        distinctMeshes.push_back(mesh);
+        return mesh;
     }
 
     MeshPtr ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
@@ -221,6 +236,7 @@ private:
     Model model;
     std::map<int, std::size_t> nodeIndices;
     std::map<std::pair<int, int>, MeshPtr> meshes;  // By the file's mesh and skin.
+    std::vector<MeshPtr> distinctMeshes;
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<MaterialPtr> materials;
     MaterialPtr plainMaterial = std::make_shared<Material>();

@@ -20,11 +20,15 @@ struct Vertex {
     Vec3 normal = kUp;
     Vec2 uv;
     Vec4 color{1};  // Linear, with the baked occlusion in it.
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct BoneWeights {
     glm::u8vec4 bones;
     Vec4 weights;
+
+    bool operator==(const BoneWeights&) const = default;
 };
 
 // A triangle a, b, c faces the way cross(b - a, c - a) points: clockwise, seen from its front.
@@ -33,6 +37,8 @@ struct Mesh {
     struct Section {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+
+        bool operator==(const Section&) const = default;
     };
 
     std::vector<Vertex> vertices;
@@ -52,6 +58,9 @@ struct Material {
     std::shared_ptr<Texture> texture;
     // Blended by the alpha of `color` and `texture`.
     bool transparent = false;
+    // Transparent, but lies on a solid surface where nothing else of its kind overlaps it, like a picture printed on a
+    // box: the order of drawing then does not show, so such things share calls as solid ones do.
+    bool liesOnSurface = false;
     bool unlit = false;
     // Makes the surface a furry coat: muddy as far as the mask's red is set, tousled as far as its green is.
     std::shared_ptr<Texture> dirtMask;

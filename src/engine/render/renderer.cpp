@@ -98,6 +98,7 @@ void Renderer::Passes::DrawView(const Vantage& view, const Visibility& visibilit
     surfaces.Draw(contents.meshes.opaque, kSolid);
     // After the solid things, so that only the pixels they leave are painted.
     if (withSky) sky.Draw(view, lighting);
+    surfaces.Draw(contents.meshes.onSurfaces, kGlass);
     flats.Draw(contents.decals, view, kBlended);
     flats.Draw(contents.lettering, view, kLettering);
     surfaces.Draw(contents.meshes.transparent, kGlass);
@@ -139,6 +140,7 @@ Bitmap Renderer::Render(const ModelPicture& picture) {
     const Lighting lighting = Lighting::Studio(view.rotation);
     passes->surfaces.Begin(view, lighting, nullptr);
     passes->surfaces.Draw(list.opaque, kSolid);
+    passes->surfaces.Draw(list.onSurfaces, kGlass);
     passes->surfaces.Draw(list.transparent, kGlass);
     return Shrink(target.ReadPixels(), kPictureOversampling);
 }

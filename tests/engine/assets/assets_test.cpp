@@ -39,6 +39,16 @@ TEST_F(AssetsTest, AModelArrivesInGameSpaceTheRightWayOut) {
     EXPECT_GT(offered.z, 0.3f);
 }
 
+TEST_F(AssetsTest, PartsThatAModelRepeatsShareOneMesh) {
+    const Model& stable = Assets::Get().GetModel("stable_3");
+    const auto meshOf = [&](std::string_view name) {
+        return std::ranges::find(stable.nodes, name, &ModelNode::name)->mesh;
+    };
+    ASSERT_TRUE(meshOf("door_0"));
+    EXPECT_EQ(meshOf("door_7"), meshOf("door_0"));
+    EXPECT_NE(meshOf("roof"), meshOf("door_0"));
+}
+
 TEST_F(AssetsTest, AMissingFileIsNamed) {
     EXPECT_THAT([] { Assets::Get().GetModel("unicorn"); }, ThrowsMessage<FatalError>(HasSubstr("models/unicorn.glb")));
 }

@@ -208,6 +208,28 @@ TEST_F(RendererTest, CopiesShareACallAndFarOnesBecomePlainBoxesOfTheirColour) {
     EXPECT_THAT(SeenAt({1.28f, 0, 19.6f}), Looks(kGreen));
 }
 
+TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallWhenSeenWholeAndGoesPieceByPieceOtherwise) {
+    Quality::Get().SetLevel(Quality::kLow);
+    const RenderStats empty = Shoot();
+    const MaterialPtr red = Unlit(kRed);
+    std::vector<MeshRenderer*> pieces;
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        SceneObject& object = NewObject("piece", {x, 0, 6});
+        pieces.push_back(&object.Add<MeshRenderer>(MakeCube(), std::vector{red}));
+        pieces.back()->isStatic = true;
+    }
+    RenderStats stats = Shoot();
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 1);
+    EXPECT_EQ(stats.triangles - empty.triangles, 3 * kCubeTriangles);
+    for (const float x : {-1.5f, 0.0f, 1.5f}) EXPECT_THAT(SeenAt({x, 0, 5.6f}), Looks(kRed)) << x;
+
+    pieces[1]->Object().SetPosition({0, 0, -6});
+    stats = Shoot();
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(stats.triangles - empty.triangles, 2 * kCubeTriangles) << "no more is drawn than is seen";
+    EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kRed));
+}
+
 TEST_F(RendererTest, ARoomsWallsHideWhatItsOpeningDoesNotShow) {
     Quality::Get().SetLevel(Quality::kLow);
     auto& room = NewObject("room", {0, 0, 10}).Add<Room>();
@@ -279,6 +301,19 @@ TEST_F(RendererTest, PanesBlendFromTheFarthestToTheNearest) {
     AddBox({0, 0, 7}, Unlit(kBlue));
     Shoot();
     EXPECT_THAT(SeenAt({0, 0, 7}), Looks(Color{0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(RendererTest, PicturesOnSurfacesShareACallWhateverGlassLiesBetweenThemAndStillBlendOverTheirSurface) {
+    Quality::Get().SetLevel(Quality::kLow);
+    const RenderStats empty = Shoot();
+    const MaterialPtr picture = Unlit(kRed.WithAlpha(0.5f));
+    picture->liesOnSurface = true;
+    AddBox({-1, 0, 3}, picture, Vec3(0.5f));
+    AddBox({-1, 0, 4}, Unlit(kBlue), Vec3(0.5f));
+    AddBox({1, 0, 7}, picture, Vec3(0.5f));
+    AddBox({0, 0, 5}, Unlit(kGreen.WithAlpha(0.5f)), {0.2f, 0.2f, 0.2f});
+    EXPECT_EQ(Shoot().drawCalls - empty.drawCalls, 3) << "the blue box, both pictures, the pane";
+    EXPECT_THAT(SeenAt({-1, 0, 3}), Looks(Color{0.5f, 0, 0.5f}));
 }
 
 TEST_F(RendererTest, APictureReadsFromItsFrontFollowsItsTextureAndIsFreedWithIt) {

@@ -28,10 +28,12 @@ void DrawList::Add(const MeshDraw& draw) {
 }
 
 MeshBatch& DrawList::BatchFor(const Key& key, bool skinned) {
-    if (key.material->transparent) return transparent.emplace_back();
-    if (skinned) return opaque.emplace_back();
-    const auto [entry, isNew] = sharedBatches.try_emplace(key, opaque.size());
-    return isNew ? opaque.emplace_back() : opaque[entry->second];
+    const bool sorted = key.material->transparent && !key.material->liesOnSurface;
+    if (sorted) return transparent.emplace_back();
+    std::vector<MeshBatch>& list = key.material->transparent ? onSurfaces : opaque;
+    if (skinned) return list.emplace_back();
+    const auto [entry, isNew] = sharedBatches.try_emplace(key, list.size());
+    return isNew ? list.emplace_back() : list[entry->second];
 }
 
 void DrawList::Sort() {

@@ -54,9 +54,11 @@ public:
     void Add(const MeshDraw& draw);
     // Opaque things nearest first, so that hidden pixels are not shaded; transparent ones farthest first.
     void Sort();
-    bool IsEmpty() const { return opaque.empty() && transparent.empty(); }
+    bool IsEmpty() const { return opaque.empty() && onSurfaces.empty() && transparent.empty(); }
 
     std::vector<MeshBatch> opaque;
+    // Transparent things that lie on solid ones, drawn between the two lists, in no order.
+    std::vector<MeshBatch> onSurfaces;
     std::vector<MeshBatch> transparent;
 
 private:
@@ -75,7 +77,7 @@ private:
 
     MeshBatch& BatchFor(const Key& key, bool skinned);
 
-    std::unordered_map<Key, std::size_t, KeyHash> sharedBatches;  // Indices into `opaque`.
+    std::unordered_map<Key, std::size_t, KeyHash> sharedBatches;  // Indices into `opaque` or `onSurfaces`.
 };
 
 }  // namespace tallowin

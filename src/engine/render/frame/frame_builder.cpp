@@ -124,7 +124,14 @@ void FrameBuilder::AddMeshes(ViewContents& contents, const Vantage& view, const 
     for (const MeshRenderer& renderer : RenderScene::Get().meshes) {
         if (!view.Shows(renderer)) continue;
         const Bounds bounds = renderer.WorldBounds();
-        if (!visibility.Sees(bounds)) continue;
+        const bool seen = visibility.Sees(bounds);
+        if (SceneryBatches::Takes(renderer)) {
+            // By the centre, so that a wide backdrop round the eye does not count as near.
+            scenery.Add(renderer, seen, visibility.IsIndoors(bounds), glm::distance(view.eye, bounds.Centre()));
+            if (seen && renderer.castsShadow) AddContactShadow(contents.decals, renderer, lighting);
+            continue;
+        }
+        if (!seen) continue;
 
         const float distance = view.DistanceTo(bounds);
         const bool isFar = renderer.simplifyDistance > 0 && distance > renderer.simplifyDistance;
@@ -136,6 +143,7 @@ void FrameBuilder::AddMeshes(ViewContents& contents, const Vantage& view, const 
         contents.meshes.Add(draw);
         if (renderer.castsShadow && isSolid && !isFar) AddContactShadow(contents.decals, renderer, lighting);
     }
+    scenery.Flush(contents.meshes, lighting);
     contents.meshes.Sort();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/frame/flat_list.h"
 #include "engine/render/frame/lighting.h"
+#include "engine/render/frame/scenery_batches.h"
 #include "engine/render/frame/stand_ins.h"
 #include "engine/render/frame/visibility.h"
 
@@ -31,6 +32,7 @@ private:
     void AddParticles(FlatList& flats, const Vantage& view, const Lighting& lighting) const;
 
     StandIns standIns;
+    SceneryBatches scenery;
     std::shared_ptr<Texture> softDot;
 };
 

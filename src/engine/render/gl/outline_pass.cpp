@@ -37,6 +37,7 @@ void OutlinePass::Draw(const Vantage& view, const Visibility& visibility) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawState{.writesColor = false, .cullsBackFaces = true}.Apply();
     meshes.DrawShapes(shapes.opaque, view.worldToClip);
+    meshes.DrawShapes(shapes.onSurfaces, view.worldToClip);
     meshes.DrawShapes(shapes.transparent, view.worldToClip);
 
     // Strokes mark their pixels too, so a see-through colour is not laid twice where they overlap.

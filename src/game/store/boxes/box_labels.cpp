@@ -58,6 +58,8 @@ MaterialPtr BoxLabels::MaterialFor(const GeneralProduct& item) {
     shared->name = item.spritePathName;
     shared->texture = item.ProductSprite().texture;
     shared->transparent = true;
+    // Each box's pictures are on its own sides.
+    shared->liesOnSurface = true;
     return shared;
 }
 
