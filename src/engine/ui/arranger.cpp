@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 
 namespace tallowin {
@@ -54,10 +55,17 @@ float LengthWithin(const Layout& child, Axis axis, float wanted, float room, boo
 
 }  // namespace
 
+bool Arranger::RowsFromRight() {
+    const Localization* texts = Localization::TryGet();
+    return texts && texts->IsReady() && texts->ReadsRightToLeft();
+}
+
 void Arranger::Arrange(Widget& widget, Vec2 size) {
-    if (widget.arranged && widget.size == size) return;
+    const bool fromRight = RowsFromRight();
+    if (widget.arranged && widget.size == size && widget.arrangedFromRight == fromRight) return;
     widget.size = size;
     widget.arranged = true;
+    widget.arrangedFromRight = fromRight;
 
     const Layout& layout = widget.layout;
     const Widgets children = InFlow(widget);
@@ -77,7 +85,9 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
         if (layout.flow == Flow::Row) block.x = used.x;
         if (layout.flow == Flow::Column) block.y = used.y;
         if (layout.flow == Flow::Grid) block = {innerSize.x, used.y};
-        const Vec2 middle = slots[i].corner + (innerSize - block) * align + slots[i].size * 0.5f;
+        Vec2 middle = slots[i].corner + (innerSize - block) * align + slots[i].size * 0.5f;
+        // A row reads from its first child at the right edge, and its alignment turns with it.
+        if (layout.flow == Flow::Row && fromRight) middle.x = innerSize.x - middle.x;
         children[i]->centre = {inner.min.x + middle.x, inner.max.y - middle.y};
         Arrange(*children[i], slots[i].size);
     }

@@ -14,6 +14,9 @@ public:
     static void Arrange(Widget& widget, Vec2 size);
 
 private:
+    // The selected language is written from right to left.
+    static bool RowsFromRight();
+
     using Widgets = std::vector<Widget*>;
     // A child's rectangle, from the top left corner inside its parent's padding; y runs down.
     struct Slot {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "support/ui_test.h"
 
@@ -75,6 +78,30 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndClosesUpRoundWhatIsGone) {
     triple.Object().Destroy();
     Step();
     EXPECT_THAT(RectOf(fixed), IsRect(20, 80, 120, 120));
+}
+
+TEST_F(LayoutTest, InARightToLeftLanguageARowReadsFromTheRightAndTheRestStays) {
+    const auto select = [](std::string_view code) {
+        const std::vector<Locale>& locales = Localization::Get().Locales();
+        Localization::Get().Select(std::ranges::find(locales, code, &Locale::code) - locales.begin());
+    };
+    Widget& row = AddWidget(canvas).Row(10).Padding(20).Size(560, 140).Anchor(kBottomLeft).Align(kTopLeft);
+    Widget& icon = AddWidget(row).Size(100, 40);
+    Widget& text = AddWidget(row).Size(200, 60);
+    Widget& grid = AddWidget(canvas).Grid(2).Size(200, 100).Anchor(kTopLeft).Align(kTopLeft);
+    Widget& firstKey = AddWidget(grid).Size(50, 50);
+    EXPECT_THAT(RectOf(icon), IsRect(20, 80, 120, 120));
+    EXPECT_THAT(RectOf(firstKey), IsRect(0, 670, 100, 720));
+
+    // Nothing in the row changes but the language.
+    select("ar");
+    EXPECT_THAT(RectOf(icon), IsRect(440, 80, 540, 120));
+    EXPECT_THAT(RectOf(text), IsRect(230, 60, 430, 120));
+    EXPECT_THAT(RectOf(firstKey), IsRect(0, 670, 100, 720));
+
+    select("en");
+    EXPECT_THAT(RectOf(icon), IsRect(20, 80, 120, 120));
+    EXPECT_THAT(RectOf(text), IsRect(130, 60, 330, 120));
 }
 
 TEST_F(LayoutTest, FillingChildrenStayEqualWhateverTheyHoldButKeepToTheirLimits) {
