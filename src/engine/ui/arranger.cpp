@@ -7,6 +7,8 @@
 
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 
 namespace tallowin {
 namespace {
@@ -79,6 +81,7 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
     for (const Slot& slot : slots) used = glm::max(used, slot.corner + slot.size);
 
     const Vec2 align{layout.align.x, 1 - layout.align.y};
+    const bool mirrored = layout.flow == Flow::Row && fromRight && !KeepsLeftToRight(children);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         // Along the flow the children move as one block; across it each is aligned by itself.
         Vec2 block = slots[i].size;
@@ -87,13 +90,29 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
         if (layout.flow == Flow::Grid) block = {innerSize.x, used.y};
         Vec2 middle = slots[i].corner + (innerSize - block) * align + slots[i].size * 0.5f;
         // A row reads from its first child at the right edge, and its alignment turns with it.
-        if (layout.flow == Flow::Row && fromRight) middle.x = innerSize.x - middle.x;
+        if (mirrored) middle.x = innerSize.x - middle.x;
         children[i]->centre = {inner.min.x + middle.x, inner.max.y - middle.y};
         Arrange(*children[i], slots[i].size);
     }
     for (Widget* child : widget.children) {
         if (child->layout.anchoring) PlaceAnchored(*child, inner);
     }
+}
+
+// A slider grows to the right and an arrow points where it points, in every language; a row of them, such as a
+// slider between its two marks or "<" and ">" around a choice, keeps its order. Only the row's children and what they
+// show of themselves count, so that the screens around such a row still turn.
+bool Arranger::KeepsLeftToRight(const Widgets& children) {
+    const auto directed = [](const SceneObject& object) {
+        const auto* image = object.Find<Image>();
+        return object.Find<Slider>() || (image && image->IsLive() && image->PointsSideways());
+    };
+    return std::ranges::any_of(children, [&](const Widget* child) {
+        const SceneObject& object = child->Object();
+        return directed(object) || std::ranges::any_of(object.Children(), [&](const SceneObject* part) {
+                   return part->IsActive() && directed(*part);
+               });
+    });
 }
 
 float Arranger::NaturalWidth(Widget& widget) {

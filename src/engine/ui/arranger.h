@@ -14,10 +14,11 @@ public:
     static void Arrange(Widget& widget, Vec2 size);
 
 private:
+    using Widgets = std::vector<Widget*>;
+
     // The selected language is written from right to left.
     static bool RowsFromRight();
-
-    using Widgets = std::vector<Widget*>;
+    static bool KeepsLeftToRight(const Widgets& children);
     // A child's rectangle, from the top left corner inside its parent's padding; y runs down.
     struct Slot {
         Vec2 corner;

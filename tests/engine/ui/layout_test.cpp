@@ -104,6 +104,29 @@ TEST_F(LayoutTest, InARightToLeftLanguageARowReadsFromTheRightAndTheRestStays) {
     EXPECT_THAT(RectOf(text), IsRect(130, 60, 330, 120));
 }
 
+TEST_F(LayoutTest, ASliderOrArrowsKeepTheirRowInOrderInEveryLanguage) {
+    const auto select = [](std::string_view code) {
+        const std::vector<Locale>& locales = Localization::Get().Locales();
+        Localization::Get().Select(std::ranges::find(locales, code, &Locale::code) - locales.begin());
+    };
+    Widget& sliderRow = AddWidget(canvas).Row().Size(400, 60).Anchor(kBottomLeft).Align(kTopLeft);
+    Widget& slow = AddWidget(sliderRow).Size(50, 50);
+    AddSlider(sliderRow, "speed", 0, 1).Size(300, 50);
+    Widget& choice = AddWidget(canvas).Column().Size(400, 100).Anchor(kTopLeft).Align(kTopLeft);
+    Widget& arrows = AddWidget(choice).Row().Align(kTopLeft);
+    Button& previous = AddIconButton(arrows, "previous", Icon::ArrowLeft);
+    AddWidget(arrows).Size(100, 40);
+    AddIconButton(arrows, "next", Icon::ArrowRight);
+    const Rect slowInEnglish = RectOf(slow);
+    const Rect previousInEnglish = RectOf(previous);
+
+    select("ar");
+    EXPECT_THAT(RectOf(slow),
+                IsRect(slowInEnglish.min.x, slowInEnglish.min.y, slowInEnglish.max.x, slowInEnglish.max.y));
+    EXPECT_THAT(RectOf(previous), IsRect(previousInEnglish.min.x, previousInEnglish.min.y, previousInEnglish.max.x,
+                                         previousInEnglish.max.y));
+}
+
 TEST_F(LayoutTest, FillingChildrenStayEqualWhateverTheyHoldButKeepToTheirLimits) {
     Widget& row = AddWidget(canvas).Row().Size(700, 10).Anchor(kBottomLeft);
     Widget& crowded = AddWidget(row).Fill();
