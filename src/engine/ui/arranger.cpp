@@ -81,7 +81,9 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
     for (const Slot& slot : slots) used = glm::max(used, slot.corner + slot.size);
 
     const Vec2 align{layout.align.x, 1 - layout.align.y};
-    const bool mirrored = layout.flow == Flow::Row && fromRight && !KeepsLeftToRight(children);
+    // A row reads from its first child at the right edge, and a column lines its children up on its right.
+    const bool turns = layout.flow == Flow::Row || layout.flow == Flow::Column;
+    const bool mirrored = turns && fromRight && !KeepsLeftToRight(children);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         // Along the flow the children move as one block; across it each is aligned by itself.
         Vec2 block = slots[i].size;
@@ -89,7 +91,6 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
         if (layout.flow == Flow::Column) block.y = used.y;
         if (layout.flow == Flow::Grid) block = {innerSize.x, used.y};
         Vec2 middle = slots[i].corner + (innerSize - block) * align + slots[i].size * 0.5f;
-        // A row reads from its first child at the right edge, and its alignment turns with it.
         if (mirrored) middle.x = innerSize.x - middle.x;
         children[i]->centre = {inner.min.x + middle.x, inner.max.y - middle.y};
         Arrange(*children[i], slots[i].size);
