@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/owned.h"
+#include "engine/text/reading_order.h"
 #include "platform/fatal_error.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -104,6 +105,8 @@ Localization::Table Localization::LoadTable(std::string_view code) const {
 void Localization::Load(std::size_t index) {
     table = locales[index].code == kEnglish ? Table{} : LoadTable(locales[index].code);
     selected = index;
+    // A language's own name is written in its own script.
+    rightToLeft = IsRightToLeft(ParseRichText(locales[index].name, 1), TextDirection::Auto);
 }
 
 const std::string* Localization::Find(std::string_view key) const {

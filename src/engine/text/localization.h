@@ -33,6 +33,8 @@ public:
     const std::vector<Locale>& Locales() const { return locales; }
     const Locale& Selected() const { return locales[selected]; }
     std::size_t SelectedIndex() const { return selected; }
+    // The selected language is written from right to left, so screens read from the right edge too.
+    bool ReadsRightToLeft() const { return rightToLeft; }
     // Remembers the choice, and raises LocaleChanged when it is another language.
     void Select(std::size_t index);
 
@@ -56,6 +58,7 @@ private:
     std::filesystem::path folder;
     std::vector<Locale> locales;
     std::size_t selected = std::string::npos;
+    bool rightToLeft = false;
     Table table;
     Table english;
     std::set<std::string, std::less<>> reportedKeys;

@@ -5,7 +5,10 @@
 #include <numeric>
 #include <span>
 
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 
 namespace tallowin {
 namespace {
@@ -54,10 +57,17 @@ float LengthWithin(const Layout& child, Axis axis, float wanted, float room, boo
 
 }  // namespace
 
+bool Arranger::RowsFromRight() {
+    const Localization* texts = Localization::TryGet();
+    return texts && texts->IsReady() && texts->ReadsRightToLeft();
+}
+
 void Arranger::Arrange(Widget& widget, Vec2 size) {
-    if (widget.arranged && widget.size == size) return;
+    const bool fromRight = RowsFromRight();
+    if (widget.arranged && widget.size == size && widget.arrangedFromRight == fromRight) return;
     widget.size = size;
     widget.arranged = true;
+    widget.arrangedFromRight = fromRight;
 
     const Layout& layout = widget.layout;
     const Widgets children = InFlow(widget);
@@ -71,19 +81,39 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
     for (const Slot& slot : slots) used = glm::max(used, slot.corner + slot.size);
 
     const Vec2 align{layout.align.x, 1 - layout.align.y};
+    // A row reads from its first child at the right edge, and a column lines its children up on its right.
+    const bool turns = layout.flow == Flow::Row || layout.flow == Flow::Column;
+    const bool mirrored = turns && fromRight && !KeepsLeftToRight(children);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         // Along the flow the children move as one block; across it each is aligned by itself.
         Vec2 block = slots[i].size;
         if (layout.flow == Flow::Row) block.x = used.x;
         if (layout.flow == Flow::Column) block.y = used.y;
         if (layout.flow == Flow::Grid) block = {innerSize.x, used.y};
-        const Vec2 middle = slots[i].corner + (innerSize - block) * align + slots[i].size * 0.5f;
+        Vec2 middle = slots[i].corner + (innerSize - block) * align + slots[i].size * 0.5f;
+        if (mirrored) middle.x = innerSize.x - middle.x;
         children[i]->centre = {inner.min.x + middle.x, inner.max.y - middle.y};
         Arrange(*children[i], slots[i].size);
     }
     for (Widget* child : widget.children) {
         if (child->layout.anchoring) PlaceAnchored(*child, inner);
     }
+}
+
+// A slider grows to the right and an arrow points where it points, in every language; a row of them, such as a
+// slider between its two marks or "<" and ">" around a choice, keeps its order. Only the row's children and what they
+// show of themselves count, so that the screens around such a row still turn.
+bool Arranger::KeepsLeftToRight(const Widgets& children) {
+    const auto directed = [](const SceneObject& object) {
+        const auto* image = object.Find<Image>();
+        return object.Find<Slider>() || (image && image->IsLive() && image->PointsSideways());
+    };
+    return std::ranges::any_of(children, [&](const Widget* child) {
+        const SceneObject& object = child->Object();
+        return directed(object) || std::ranges::any_of(object.Children(), [&](const SceneObject* part) {
+                   return part->IsActive() && directed(*part);
+               });
+    });
 }
 
 float Arranger::NaturalWidth(Widget& widget) {

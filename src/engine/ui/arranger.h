@@ -15,6 +15,10 @@ public:
 
 private:
     using Widgets = std::vector<Widget*>;
+
+    // The selected language is written from right to left.
+    static bool RowsFromRight();
+    static bool KeepsLeftToRight(const Widgets& children);
     // A child's rectangle, from the top left corner inside its parent's padding; y runs down.
     struct Slot {
         Vec2 corner;

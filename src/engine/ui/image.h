@@ -30,6 +30,10 @@ public:
     // Without a size of its own, the widget takes a unit for each pixel. An empty sprite shows nothing.
     void SetSprite(Sprite value);
     void SetIcon(Icon value);
+    // It shows an arrow to the left or to the right, which means the same in every language.
+    bool PointsSideways() const {
+        return source == Source::Icon && (icon == Icon::ArrowLeft || icon == Icon::ArrowRight);
+    }
 
     float NaturalWidth() override;
     float HeightFor(float width) override;

@@ -115,6 +115,8 @@ private:
     std::optional<float> naturalWidth;
     std::optional<MeasuredHeight> measuredHeight;
     bool arranged = false;
+    // Whether its rows were laid out from the right, for a language written that way.
+    bool arrangedFromRight = false;
     Vec2 centre;  // From the parent's centre.
     Vec2 size;
 };

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/text/localization.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/core/layers.h"
@@ -36,11 +38,40 @@ std::string FormatTime(float time) {
     return fmt::format("{}:{:02}", seconds / kMinute, seconds % kMinute);
 }
 
+std::string GetHourTime(float time, std::string_view language) {
+    // How each language reads a clock. English keeps "hh:mm AM", where the hour after noon reads 12 and the one after
+    // midnight 00; Arabic follows it with its own words. Japanese puts its words first and counts both halves from 0,
+    // Korean and Chinese put theirs first and count from 12. The other languages read twenty-four hours.
+    enum class Form { After, BeforeFromZero, BeforeFromTwelve };
+    struct TwelveHourClock {
+        std::string_view code, morning, afternoon;
+        Form form;
+    };
+    static constexpr TwelveHourClock kTwelveHourClocks[] = {
+        {"en", " AM", " PM", Form::After},
+        {"ar", " ص", " م", Form::After},
+        {"ja", "午前", "午後", Form::BeforeFromZero},
+        {"ko", "오전 ", "오후 ", Form::BeforeFromTwelve},
+        {"zh", "上午", "下午", Form::BeforeFromTwelve},
+    };
+    const int seconds = static_cast<int>(time) % kDay;
+    const int hour = seconds / kHour;
+    const int minute = seconds % kHour / kMinute;
+    const auto* clock = std::ranges::find(kTwelveHourClocks, language, &TwelveHourClock::code);
+    if (clock == std::end(kTwelveHourClocks)) return fmt::format("{:02}:{:02}", hour, minute);
+
+    const std::string_view half = seconds < kNoon ? clock->morning : clock->afternoon;
+    switch (clock->form) {
+        case Form::After: return fmt::format("{:02}:{:02}{}", hour > 12 ? hour - 12 : hour, minute, half);
+        case Form::BeforeFromZero: return fmt::format("{}{}:{:02}", half, hour % 12, minute);
+        case Form::BeforeFromTwelve: return fmt::format("{}{}:{:02}", half, hour % 12 == 0 ? 12 : hour % 12, minute);
+    }
+    return {};
+}
+
 std::string GetHourTime(float time) {
-    // The hour after noon still reads 12.
-    constexpr float kLastSecondBeforeOne = kNoon + kHour - 1;
-    const int shown = static_cast<int>(time > kLastSecondBeforeOne ? time - kNoon : time);
-    return GetTimeStringFromSeconds(shown, "hh\\:mm") + (time < kNoon ? " AM" : " PM");
+    const Localization* texts = Localization::TryGet();
+    return GetHourTime(time, texts && texts->IsReady() ? std::string_view(texts->Selected().code) : "en");
 }
 
 std::string GetTimeStringFromSeconds(int seconds, std::string_view format) {

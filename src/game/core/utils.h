@@ -17,7 +17,9 @@ namespace Utils {
 
 // "m:ss"
 std::string FormatTime(float time);
-// Seconds of the day on a 12-hour clock: "05:00 AM".
+// Seconds of the day as the language reads a clock: "05:00 PM" in English, "17:00" in German, "午後5:00" in Japanese.
+std::string GetHourTime(float time, std::string_view language);
+// In the selected language.
 std::string GetHourTime(float time);
 // In the format, runs of d, h, m and s stand for the duration's days, hours, minutes and seconds, padded to the run's
 // length. A backslash makes the next character literal, and so do single quotes: "mm\\:ss".

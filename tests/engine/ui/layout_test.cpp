@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "support/ui_test.h"
 
@@ -75,6 +78,56 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndClosesUpRoundWhatIsGone) {
     triple.Object().Destroy();
     Step();
     EXPECT_THAT(RectOf(fixed), IsRect(20, 80, 120, 120));
+}
+
+TEST_F(LayoutTest, InARightToLeftLanguageRowsReadFromTheRightAndColumnsLineUpOnIt) {
+    const auto select = [](std::string_view code) {
+        const std::vector<Locale>& locales = Localization::Get().Locales();
+        Localization::Get().Select(std::ranges::find(locales, code, &Locale::code) - locales.begin());
+    };
+    Widget& row = AddWidget(canvas).Row(10).Padding(20).Size(560, 140).Anchor(kBottomLeft).Align(kTopLeft);
+    Widget& icon = AddWidget(row).Size(100, 40);
+    Widget& text = AddWidget(row).Size(200, 60);
+    Widget& grid = AddWidget(canvas).Grid(2).Size(200, 100).Anchor(kTopLeft).Align(kTopLeft);
+    Widget& firstKey = AddWidget(grid).Size(50, 50);
+    Widget& column = AddWidget(canvas).Column().Size(300, 100).Anchor(kTopRight).Align(kTopLeft);
+    Widget& line = AddWidget(column).Size(100, 40);
+    EXPECT_THAT(RectOf(icon), IsRect(20, 80, 120, 120));
+    EXPECT_THAT(RectOf(firstKey), IsRect(0, 670, 100, 720));
+    EXPECT_THAT(RectOf(line), IsRect(980, 680, 1080, 720));
+
+    // Nothing in the row changes but the language.
+    select("ar");
+    EXPECT_THAT(RectOf(icon), IsRect(440, 80, 540, 120));
+    EXPECT_THAT(RectOf(text), IsRect(230, 60, 430, 120));
+    EXPECT_THAT(RectOf(firstKey), IsRect(0, 670, 100, 720));
+    EXPECT_THAT(RectOf(line), IsRect(1180, 680, 1280, 720));
+
+    select("en");
+    EXPECT_THAT(RectOf(icon), IsRect(20, 80, 120, 120));
+    EXPECT_THAT(RectOf(text), IsRect(130, 60, 330, 120));
+}
+
+TEST_F(LayoutTest, ASliderOrArrowsKeepTheirRowInOrderInEveryLanguage) {
+    const auto select = [](std::string_view code) {
+        const std::vector<Locale>& locales = Localization::Get().Locales();
+        Localization::Get().Select(std::ranges::find(locales, code, &Locale::code) - locales.begin());
+    };
+    Widget& sliderRow = AddWidget(canvas).Row().Size(400, 60).Anchor(kBottomLeft).Align(kTopLeft);
+    Widget& slow = AddWidget(sliderRow).Size(50, 50);
+    Slider& speed = AddSlider(sliderRow, "speed", 0, 1).Size(300, 50);
+    Widget& choice = AddWidget(canvas).Column().Size(400, 100).Anchor(kTopLeft).Align(kTopLeft);
+    Widget& arrows = AddWidget(choice).Row().Align(kTopLeft);
+    Button& previous = AddIconButton(arrows, "previous", Icon::ArrowLeft);
+    AddWidget(arrows).Size(100, 40);
+    Button& next = AddIconButton(arrows, "next", Icon::ArrowRight);
+
+    select("ar");
+    EXPECT_THAT(RectOf(slow), IsRect(0, 10, 50, 60));
+    EXPECT_LE(RectOf(slow).max.x, RectOf(speed).min.x);
+    EXPECT_LT(RectOf(previous).max.x, RectOf(next).min.x);
+    // The column round the arrows still lines them up on its right.
+    EXPECT_NEAR(RectOf(next).max.x, RectOf(choice).max.x, 0.1f);
 }
 
 TEST_F(LayoutTest, FillingChildrenStayEqualWhateverTheyHoldButKeepToTheirLimits) {

@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/view.h"
 #include "game/checkout/checkout.h"
@@ -73,6 +78,30 @@ TEST_F(TutorialStepsTest, AStepDoneAsItBeginsMovesOnAfterThePauseAndTheLastOneEn
     EXPECT_EQ(Tutorial().ActiveStep(), nullptr);
     session.Wait(1);
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(TutorialStepsTest, ResumingReplaysTheStepsBehindAndALanguageChangeRewritesThePanel) {
+    std::vector<PlayerObjective*> steps;
+    std::vector<int> replayed(5);
+    for (int index = 0; index < 5; ++index) {
+        steps.push_back(&Add<HireHorseObjective>(fmt::format("step_{}", index)));
+        steps.back()->OnInactiveStep.Subscribe(*steps.back(), [&replayed, index] { ++replayed[index]; });
+    }
+    for (int done = 0; done < 3; ++done) Saver().IncreaseTutorialStep();
+    steps[3]->TutorialObjective = false;
+    Start(steps);
+    EXPECT_EQ(replayed, (std::vector<int>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(Tutorial().ActiveStep(), steps[3]);
+    EXPECT_FALSE(Tutorial().IsCompleted());
+
+    steps[3]->description = "TUTORIAL_VISIT_STABLE";
+    const TutorialMessageScreen& panel = *GameManager::Instance().mainUIManager->TutorialScreen;
+    Localization& texts = Localization::Get();
+    const std::vector<Locale>& locales = texts.Locales();
+    texts.Select(std::ranges::find(locales, "de", &Locale::code) - locales.begin());
+    EXPECT_EQ(panel.TutorialTitle->GetText(), texts.Translate("TUTORIAL_OBJECTIVE"));
+    EXPECT_EQ(panel.TutorialContent->GetText(), texts.Translate("TUTORIAL_VISIT_STABLE"));
+    EXPECT_NE(panel.TutorialContent->GetText(), "TUTORIAL_VISIT_STABLE");
 }
 
 TEST_F(TutorialStepsTest, ACheckoutLessonCountsAllSalesButIsDoneOnlyAtASaleAfterItBegins) {
