@@ -34,6 +34,16 @@ constexpr int kPileRows = 4;
 constexpr float kPileSpacing = 0.85f;
 constexpr float kBoxWalls = 0.03f;
 
+constexpr int kBusyStableLevel = 3;
+constexpr int kHorsePresets = 6;
+// Every third horse is away, each for a different time.
+constexpr int kHiredEvery = 3;
+constexpr float kHireSeconds = 900;
+constexpr int kPendingOrders = 4;
+constexpr float kOrderSeconds = 120;
+constexpr int kWarehouseUnits = 25;
+constexpr int kCashierDays = 3;
+
 const Catalogue& TheCatalogue() {
     return *Scene::Get().Find<Catalogue>();
 }
@@ -125,6 +135,32 @@ PreparedSave FullShopSave() {
     }
     SellDownTo(save, kFullShopProducts);
     AddPilesOfBoxes(save, assortment);
+    return save;
+}
+
+PreparedSave BusyShopSave() {
+    PreparedSave save = FullShopSave();
+    save.stableLevel = kBusyStableLevel;
+    save.horses.clear();
+    for (int stall = 0; stall < HorseDatabox::kStallCount; ++stall) {
+        HorseDatabox& horse = save.horses.emplace_back();
+        horse.HorseTypeId = stall % kHorsePresets;
+        horse.HorseStallId = stall;
+        horse.HorseCombingStat = HorseDatabox::MaxStat - 7 * stall;
+        horse.HorseCleanStat = HorseDatabox::MaxStat - 5 * stall;
+        horse.HorseShoeStat = HorseDatabox::MaxStat - 3 * stall;
+        if (stall % kHiredEvery == 0) horse.RemainHireTime = kHireSeconds * static_cast<float>(stall + 1);
+    }
+
+    const ProductManager::Products products = ProductManager::Instance().GetAllProducts();
+    for (int order = 0; order < kPendingOrders; ++order) {
+        CartEntry& entry = save.orders.emplace_back();
+        entry.productId = products[order % products.size()]->productId;
+        entry.amount = order + 1;
+        entry.remainingOrderTime = kOrderSeconds * static_cast<float>(order + 1);
+    }
+    for (const ProductData* product : products) save.warehouse[product->productId] = kWarehouseUnits;
+    save.services.push_back({.ServiceID = "cashier", .Start = {0, 0}, .End = {kCashierDays, 0}});
     return save;
 }
 
