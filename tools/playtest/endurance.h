@@ -46,7 +46,7 @@ private:
 bool PlayKills(const EnduranceSetup& setup, Json& report);
 
 // Starts the game `count` times, each on a copy of a played data folder in which one save file, the preferences or the
-// content cache has been spoilt. None may crash or take longer than a few seconds to come up.
+// content cache has been spoilt, and lets the monkey play a minute. None may crash, hang or stop on an exception.
 bool PlayMutations(const EnduranceSetup& setup, Json& report);
 
 }  // namespace tallowin

@@ -15,8 +15,10 @@
 namespace tallowin {
 namespace {
 
-// A start takes a fraction of a second; one that takes this long is stuck.
+// A start and a minute of play take a second or so; what takes this long is stuck.
 constexpr double kLongestLoad = 30;
+// Long enough for the configuration and the content cache to be read, on the starts that cannot reach the server.
+constexpr const char* kPlayedMinutes = "1";
 constexpr double kLongestFirstStart = 120;
 constexpr int kAtOnce = 3;
 constexpr int kDeepestNesting = 100'000;
@@ -186,8 +188,7 @@ public:
                                setup.folder / "first_run.txt");
             if (first.Wait(kLongestFirstStart) != 0) return failures.Add("the first start did not come through");
         }
-        const std::filesystem::path cache = base / PlumixSettings::LocalAssetsFileName;
-        if (!WriteFileAtomically(cache, SomeCachedContent())) return failures.Add("cannot write the content cache");
+        if (!AsAfterADownload()) return failures.Add("cannot write the content cache");
         for (const std::string_view name : SaveFiles::saveNames) {
             if (std::filesystem::exists(base / name)) targets.emplace_back(name);
         }
@@ -211,6 +212,19 @@ public:
     }
 
 private:
+    // As a start that reached the content server leaves it: with the configuration kept in the preferences, which
+    // makes the next start read the cache, and a cache with something in it.
+    bool AsAfterADownload() const {
+        const std::filesystem::path sample =
+            std::filesystem::canonical(ExecutableFolder() / "assets").parent_path() / "docs/sample_config.json";
+        const std::optional<std::string> configuration = ReadFile(sample);
+        std::optional<Json> preferences = ParseJson(ReadFile(base / kPreferencesFile).value_or("{}"));
+        if (!configuration || !preferences || !preferences->is_object()) return false;
+        (*preferences)[PlumixSettings::ConfigPrefsKey] = *configuration;
+        return WriteFileAtomically(base / kPreferencesFile, DumpJson(*preferences)) &&
+               WriteFileAtomically(base / PlumixSettings::LocalAssetsFileName, SomeCachedContent());
+    }
+
     Case Start(int number, std::size_t saves) {
         Case spoilt{.number = number, .folder = setup.folder / fmt::format("case_{}", number % (kAtOnce + 1))};
         std::filesystem::remove_all(spoilt.folder);
@@ -226,7 +240,8 @@ private:
         const std::string bytes = ReadFile(file, 64 << 20).value_or("");
         if (!WriteFileAtomically(file, mutator.Mutate(bytes, kind))) failures.Add("cannot write " + file.string());
         spoilt.game = std::make_unique<ChildProcess>(
-            std::vector<std::string>{ProgramBeside("playtest"), "resume", "--data-dir", spoilt.folder.string()},
+            std::vector<std::string>{ProgramBeside("playtest"), "monkey", "--minutes", kPlayedMinutes, "--data-dir",
+                                     spoilt.folder.string()},
             spoilt.folder / "output.txt");
         return spoilt;
     }
