@@ -4,6 +4,7 @@
 #include <CLI/Formatter.hpp>
 #include <nlohmann/json.hpp>
 
+#include "playtest/endurance.h"
 #include "playtest/first_run.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
@@ -35,14 +36,25 @@ int Playtest(int argc, char** argv) {
         {"tutorial", [&](Session& session, Json& report) { PlayTutorial(session, restartEachStep, report); }},
     };
 
+    // These play in child processes, which they kill or feed spoilt files.
+    const std::map<std::string, bool (*)(const EnduranceSetup&, Json&)> endurance{{"kills", PlayKills},
+                                                                                  {"mutations", PlayMutations}};
+    std::vector<std::string> names;
+    for (const auto& [name, play] : scenarios) names.push_back(name);
+    for (const auto& [name, play] : endurance) names.push_back(name);
+
     CLI::App app("Plays Tallowin with a robot. Without --data-dir it starts a new game and keeps nothing.", "playtest");
     std::string scenario;
-    app.add_option("scenario", scenario, "What to play")->required()->check(CLI::IsMember(scenarios));
+    app.add_option("scenario", scenario, "What to play")->required()->check(CLI::IsMember(names));
     app.add_option("--shots", shotFolder, "Where pictures go (shots)")->type_name("DIR");
     app.add_option("--only", only, "The one feature to take pictures of")->check(CLI::IsMember(GalleryFeatures()));
     app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
     app.add_flag("--restart-each-step", restartEachStep, "Quits and starts again as each tutorial step begins");
-    const std::map<std::string, PreparedSave (*)()> saves{{"full", FullShopSave}, {"rich", RichSave}};
+    int count = 10;
+    app.add_option("--count", count, "How many times kills or mutations does its worst (10)")
+        ->check(CLI::PositiveNumber);
+    const std::map<std::string, PreparedSave (*)()> saves{
+        {"full", FullShopSave}, {"busy", BusyShopSave}, {"rich", RichSave}};
     std::string from;
     app.add_option("--from", from, "The save to start from, unless the data folder has one")
         ->check(CLI::IsMember(saves));
@@ -55,6 +67,15 @@ int Playtest(int argc, char** argv) {
         std::vector<std::string> arguments(argv, argv + argc);
         if (scratch) arguments.insert(arguments.end(), {"--data-dir", options->dataFolder.string()});
         return BenchFromNewFullShop(*options, arguments);
+    }
+
+    if (endurance.contains(scenario)) {
+        Json report;
+        const bool ok = endurance.at(scenario)(
+            {.folder = options->dataFolder, .seed = options->seed.value_or(1), .count = count}, report);
+        report["ok"] = ok;
+        fmt::print("{}\n", DumpJson(report));
+        return ok ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     Session session(*options);

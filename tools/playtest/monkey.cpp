@@ -1,7 +1,11 @@
+#include <unistd.h>
 #include <array>
+#include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/random.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "playtest/robot.h"
 #include "playtest/scenarios.h"
@@ -11,6 +15,8 @@ namespace {
 
 constexpr int kFingers = 3;
 constexpr float kLowestGround = -1;
+// How often the report notes what the game holds, in game minutes: enough points to see whether it levels off.
+constexpr double kSampleMinutes = 30;
 const IVec2 kWindowSizes[] = {{1280, 720}, {960, 720}, {1680, 720}, {2400, 1080}, {640, 480}, {500, 900}};
 
 // Does what a careless player might, several things at once and nothing to its end.
@@ -114,18 +120,41 @@ private:
     std::array<std::optional<Vec2>, kFingers> fingers;
 };
 
+// The memory the process holds now, rather than at its peak, so that a leak shows as a rising line.
+double ResidentMegabytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+Json Sample(double minute) {
+    return {{"minute", std::round(minute)},
+            {"scene_objects", Scene::Get().CountObjects()},
+            {"rss_mb", std::round(ResidentMegabytes())}};
+}
+
 }  // namespace
 
 void PlayMonkey(Session& session, double minutes, Json& report) {
     Monkey monkey(session);
     int actions = 0;
-    for (const double end = session.Elapsed() + minutes * 60; session.Elapsed() < end; ++actions) {
+    const double start = session.Elapsed();
+    Json samples = Json::array();
+    double nextSample = start;
+    for (const double end = start + minutes * 60; session.Elapsed() < end; ++actions) {
+        if (session.Elapsed() >= nextSample) {
+            samples.push_back(Sample((session.Elapsed() - start) / 60));
+            nextSample += kSampleMinutes * 60;
+        }
         monkey.Act();
         // Written so that a position that is not a number fails too.
         if (!(Robot::Position().y > kLowestGround)) throw Stuck("the player to be on the ground");
     }
     report["actions"] = actions;
     report["restarts"] = monkey.restarts;
+    samples.push_back(Sample((session.Elapsed() - start) / 60));
+    report["samples"] = std::move(samples);
     report["scene_hash"] = HashScene();
 }
 

@@ -75,6 +75,7 @@ std::string PreparedSave::Text() const {
 
     WriteRecords(data, kShelfList, cupboards);
     WriteRecords(data, kCardboxList, boxes);
+    WriteRecords(data, kOrderList, orders);
     WriteRecords(data, kServiceList, services);
     WriteRecords(data, kJobList, jobs);
     data.RemoveEntry(kHorseItems.entry);

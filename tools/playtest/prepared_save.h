@@ -47,6 +47,8 @@ struct PreparedSave {
     std::map<int, int> warehouse;
     std::vector<ShelfDatabox> cupboards;
     std::vector<CardboxDatabox> boxes;
+    // Paid for and on their way.
+    std::vector<CartEntry> orders;
     std::vector<HorseDatabox> horses;
     std::vector<ActiveStoreServiceDatabox> services;
     std::vector<ActiveJobDatabox> jobs;

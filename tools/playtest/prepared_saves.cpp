@@ -42,6 +42,14 @@ constexpr int kJobVehicleModels = 3;
 // One in every stall, of each type in turn, so that more than one coat is drawn.
 constexpr int kFullShopHorses = HorseDatabox::kStallCount;
 
+// Every third horse is away, each for a different time.
+constexpr int kHiredEvery = 3;
+constexpr float kHireSeconds = 900;
+constexpr int kPendingOrders = 4;
+constexpr float kOrderSeconds = 120;
+constexpr int kWarehouseUnits = 25;
+constexpr int kCashierDays = 3;
+
 const Catalogue& TheCatalogue() {
     return *Scene::Get().Find<Catalogue>();
 }
@@ -173,6 +181,28 @@ void AddWorkshopJobs(PreparedSave& save) {
                              .JobVehicleColorIndex = id});
         ++id;
     }
+}
+
+PreparedSave BusyShopSave() {
+    PreparedSave save = FullShopSave();
+    for (HorseDatabox& horse : save.horses) {
+        const int stall = horse.HorseStallId;
+        horse.HorseCombingStat = HorseDatabox::MaxStat - 7 * stall;
+        horse.HorseCleanStat = HorseDatabox::MaxStat - 5 * stall;
+        horse.HorseShoeStat = HorseDatabox::MaxStat - 3 * stall;
+        if (stall % kHiredEvery == 0) horse.RemainHireTime = kHireSeconds * static_cast<float>(stall + 1);
+    }
+
+    const ProductManager::Products products = ProductManager::Instance().GetAllProducts();
+    for (int order = 0; order < kPendingOrders; ++order) {
+        CartEntry& entry = save.orders.emplace_back();
+        entry.productId = products[order % products.size()]->productId;
+        entry.amount = order + 1;
+        entry.remainingOrderTime = kOrderSeconds * static_cast<float>(order + 1);
+    }
+    for (const ProductData* product : products) save.warehouse[product->productId] = kWarehouseUnits;
+    save.services.push_back({.ServiceID = "cashier", .Start = {0, 0}, .End = {kCashierDays, 0}});
+    return save;
 }
 
 }  // namespace tallowin

@@ -12,5 +12,8 @@ PreparedSave RichSave();
 PreparedSave FullShopSave();
 // The workshop bought, with a job on each lift: two waiting for parts, two under repair and one done.
 void AddWorkshopJobs(PreparedSave& save);
+// The full shop in the middle of its day: eight horses of which some are out on hire, goods on order and in the
+// warehouse, and a cashier at the till.
+PreparedSave BusyShopSave();
 
 }  // namespace tallowin

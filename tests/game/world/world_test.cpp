@@ -53,6 +53,8 @@ TEST(DeterminismTest, TheSameSeedAndInputGiveTheSameGameTwiceInOneProcess) {
         Session session({.dataFolder = folder.Path(), .seed = seed});
         Json report;
         PlayMonkey(session, 1, report);
+        // The process's memory is its own; the game's share of it is not what is compared.
+        for (Json& sample : report["samples"]) sample.erase("rss_mb");
         return report;
     };
     const Json first = play(7);
