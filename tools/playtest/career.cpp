@@ -45,6 +45,7 @@ constexpr float kRestockReserve = 120;
 // A little above what the market pays, as a careful shopkeeper asks.
 constexpr float kPriceAboveMarket = 1.05f;
 constexpr int kMostBoxesADay = 6;
+constexpr float kBoxStepAway = 1;
 constexpr double kShopperWait = 300;
 // A customer still in the store at nightfall is through the till well within this.
 constexpr double kLastShopperWait = 240;
@@ -83,14 +84,17 @@ int UnitsInWarehouse(const ProductData& product) {
     return 0;
 }
 
+// The topmost of those that have goods for the shelves, since a box under another cannot be reached.
 CardboxGeneral* BoxToUnpack() {
+    CardboxGeneral* topmost = nullptr;
     for (CardboxGeneral* box : Environment::Instance().GetAllCardboxes()) {
         const auto* product = dynamic_cast<const ProductData*>(box->GetProductData());
-        if (box->HasProducts() && product && IsSoldOnShelves(product->storageType) && FindShelfFor(*product)) {
-            return box;
+        if (!box->HasProducts() || !product || !IsSoldOnShelves(product->storageType) || !FindShelfFor(*product)) {
+            continue;
         }
+        if (!topmost || box->Object().Position().y > topmost->Object().Position().y) topmost = box;
     }
-    return nullptr;
+    return topmost;
 }
 
 float Dollars() {
@@ -179,6 +183,9 @@ private:
         while (CardboxGeneral* box = BoxToUnpack()) {
             const Ref<CardboxGeneral> carried(*box);
             const GeneralProduct& product = *box->GetProductData();
+            // From a step away, so that no post of the porch stands between the player and the box.
+            const Vec3 at = box->Object().Position() * Vec3(1, 0, 1);
+            robot.WalkTo(at + Normalized(Robot::Position() * Vec3(1, 0, 1) - at) * kBoxStepAway, kBoxStepAway / 2);
             PickUpBox(robot, *box);
             OpenBox(robot);
             while (carried && carried->HasProducts()) {
