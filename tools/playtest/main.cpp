@@ -18,8 +18,10 @@ int Playtest(int argc, char** argv) {
     std::string only;
     double minutes = 5;
     bool restartEachStep = false;
+    int days = 30;
     const std::map<std::string, std::function<void(Session&, Json&)>> scenarios{
         {"bench", PlayBench},
+        {"career", [&](Session& session, Json& report) { PlayCareer(session, days, report); }},
         {"first-run",
          [](Session& session, Json&) {
              Robot robot(session);
@@ -49,6 +51,7 @@ int Playtest(int argc, char** argv) {
     app.add_option("--shots", shotFolder, "Where pictures go (shots)")->type_name("DIR");
     app.add_option("--only", only, "The one feature to take pictures of")->check(CLI::IsMember(GalleryFeatures()));
     app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
+    app.add_option("--days", days, "How many days the career lasts (30)")->check(CLI::PositiveNumber);
     app.add_flag("--restart-each-step", restartEachStep, "Quits and starts again as each tutorial step begins");
     int count = 10;
     app.add_option("--count", count, "How many times kills or mutations does its worst (10)")

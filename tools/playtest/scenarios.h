@@ -31,6 +31,8 @@ void PlayShopDay(Session& session, Json& report);
 // A new game to the tutorial's end by following each step, or from the save in the data folder. With
 // `restartEachStep` the game is quit and started again as each step begins.
 void PlayTutorial(Session& session, bool restartEachStep, Json& report);
+// A new game through the tutorial, and then `days` days of sensible play; adds `days`, the figures of each.
+void PlayCareer(Session& session, int days, Json& report);
 // Does what the current step asks, once, and waits until it is done.
 void FollowTutorialStep(Robot& robot);
 // Times the full shop and a new one. Must be the first thing that its process does, in a data folder with a save.

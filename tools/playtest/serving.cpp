@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kShopperPatience = 180;
 constexpr double kTillSettleTime = 0.7;
+// A tap that a neighbouring product catches is lost: the player taps another one, a few times at most.
+constexpr int kScanTaps = 4;
+constexpr double kScanWait = 2;
 constexpr int kPieceCents[] = {5000, 2000, 1000, 500, 100, 50, 25, 10, 5, 1};
 
 Vec3 MiddleOf(const Component& tappable) {
@@ -50,8 +53,13 @@ void ScanProduct(Robot& robot) {
         "goods on the belt", [&] { return !belt.empty() && std::ranges::all_of(belt, hasLanded); }, kShopperPatience);
 
     const std::size_t before = belt.size();
-    robot.Tap(MiddleOf(*belt.front()));
-    robot.GetSession().WaitUntil("a product to be scanned", [&] { return belt.size() < before; });
+    for (int tap = 0; tap < kScanTaps; ++tap) {
+        robot.Tap(MiddleOf(*belt[static_cast<std::size_t>(tap) % belt.size()]));
+        const double until = robot.GetSession().Elapsed() + kScanWait;
+        while (belt.size() == before && robot.GetSession().Elapsed() < until) robot.GetSession().Step();
+        if (belt.size() < before) return;
+    }
+    throw Stuck("a product to be scanned");
 }
 
 void ScanAll(Robot& robot) {

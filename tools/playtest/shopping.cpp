@@ -50,9 +50,10 @@ Widget& AwaitShown(Robot& robot, std::string_view name) {
     return *widget;
 }
 
-void BuyAtOnce(Robot& robot, std::string_view tab, const std::string& button) {
+// Through the tabs in turn: a page with tabs of its own shows the one that was open last.
+void BuyAtOnce(Robot& robot, std::initializer_list<std::string_view> tabs, const std::string& button) {
     GoToComputer(robot);
-    ClickButton(robot, tab);
+    for (const std::string_view tab : tabs) ClickButton(robot, tab);
     const float before = DataSaver::Instance().GetDollars();
     ClickButton(robot, button);
     if (DataSaver::Instance().GetDollars() >= before) throw Stuck(fmt::format("'{}' to be accepted", button));
@@ -104,11 +105,12 @@ void OrderBoxes(Robot& robot, const std::vector<OrderLine>& lines) {
 }
 
 void BuyLicense(Robot& robot, int licenseId) {
-    BuyAtOnce(robot, "licenses_tab", fmt::format("buy_license_{}", licenseId));
+    BuyAtOnce(robot, {"licenses_tab"}, fmt::format("buy_license_{}", licenseId));
 }
 
 void BuyNextSection(Robot& robot) {
-    BuyAtOnce(robot, "management_tab", fmt::format("buy_section_{}", DataSaver::Instance().GetStoreEnlargements()));
+    BuyAtOnce(robot, {"management_tab", "sections_tab"},
+              fmt::format("buy_section_{}", DataSaver::Instance().GetStoreEnlargements()));
 }
 
 void OpenPriceScreen(Robot& robot, Shelf& shelf) {

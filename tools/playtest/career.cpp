@@ -1,0 +1,414 @@
+// A new game played for days on end, as a player who has read nothing would after the tutorial: each morning the goods
+// that sold are put back and priced a little above the market, the store opens and the player serves at the till
+// until the night, and whatever has become affordable is bought on the way, in a sensible order.
+#include <fmt/ranges.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "game/catalogue/license_data.h"
+#include "game/catalogue/product_data.h"
+#include "game/catalogue/product_manager.h"
+#include "game/catalogue/section_data.h"
+#include "game/catalogue/stable_upgrade_data.h"
+#include "game/checkout/checkout.h"
+#include "game/clients/client_manager.h"
+#include "game/clients/store_client.h"
+#include "game/core/environment.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_time_manager.h"
+#include "game/hud/income_bonus_screen.h"
+#include "game/hud/main_ui_manager.h"
+#include "game/interaction/interaction_system.h"
+#include "game/save/data_saver.h"
+#include "game/services/store_service.h"
+#include "game/services/store_services_manager.h"
+#include "game/store/boxes/cardbox_general.h"
+#include "game/store/cupboard.h"
+#include "game/store/shelf.h"
+#include "game/store/store.h"
+#include "playtest/box_handling.h"
+#include "playtest/first_run.h"
+#include "playtest/horse_keeping.h"
+#include "playtest/passing_time.h"
+#include "playtest/scenarios.h"
+#include "playtest/service_skills.h"
+#include "playtest/serving.h"
+#include "playtest/shopping.h"
+#include "playtest/store_skills.h"
+
+namespace tallowin {
+namespace career {
+
+// What the player keeps back from anything new, to buy tomorrow's goods with.
+constexpr float kRestockReserve = 120;
+// A little above what the market pays, as a careful shopkeeper asks.
+constexpr float kPriceAboveMarket = 1.05f;
+constexpr int kMostBoxesADay = 6;
+constexpr float kBoxStepAway = 1;
+constexpr double kShopperWait = 300;
+// A customer still in the store at nightfall is through the till well within this.
+constexpr double kLastShopperWait = 240;
+constexpr double kCashierLeaveTimeout = 60;
+constexpr int kCashierDays = 1;
+
+bool NightHasFallen() {
+    return GameTimeManager::Instance().CurrentDayState == DayStateType::Night;
+}
+
+bool IsSoldOnShelves(StorageType type) {
+    return type == StorageType::Shelf || type == StorageType::Fridge || type == StorageType::Freezer;
+}
+
+int UnitsOnShelves(const ProductData* only = nullptr) {
+    int units = 0;
+    for (const Ref<Cupboard>& cupboard : Environment::Instance().store->Cupboards()) {
+        for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
+            if (!only || shelf->CurrentProductData() == only) units += static_cast<int>(shelf->Products().size());
+        }
+    }
+    return units;
+}
+
+int UnitsInBoxes(const ProductData& product) {
+    int units = 0;
+    for (const CardboxGeneral* box : Environment::Instance().GetAllCardboxes())
+        units += box->GetProductData() == &product ? box->GetProductsNumber() : 0;
+    return units;
+}
+
+int UnitsInWarehouse(const ProductData& product) {
+    for (const WarehouseProductDatabox& stock : DataSaver::Instance().GetWarehouseProducts()) {
+        if (stock.ProductId == product.productId) return stock.ProductCount;
+    }
+    return 0;
+}
+
+// The topmost of those that have goods for the shelves, since a box under another cannot be reached.
+CardboxGeneral* BoxToUnpack() {
+    CardboxGeneral* topmost = nullptr;
+    for (CardboxGeneral* box : Environment::Instance().GetAllCardboxes()) {
+        const auto* product = dynamic_cast<const ProductData*>(box->GetProductData());
+        if (!box->HasProducts() || !product || !IsSoldOnShelves(product->storageType) || !FindShelfFor(*product)) {
+            continue;
+        }
+        if (!topmost || box->Object().Position().y > topmost->Object().Position().y) topmost = box;
+    }
+    return topmost;
+}
+
+float Dollars() {
+    return DataSaver::Instance().GetDollars();
+}
+
+// What one day brought, as the report lists it.
+struct DayFigures {
+    int day = 0;
+    float startDollars = 0;
+    int startCheckouts = 0;
+    std::vector<std::string> bought;
+
+    Json ToJson() const {
+        const DataSaver& saver = DataSaver::Instance();
+        return {{"day", day},
+                {"dollars", std::round(double{saver.GetDollars()} * 100) / 100},
+                {"premium", saver.GetPremium()},
+                {"store_level", saver.GetStoreLevel()},
+                {"checkouts", saver.GetCheckouts() - startCheckouts},
+                {"bought", bought},
+                {"profit", std::round(double{saver.GetDollars() - startDollars} * 100) / 100}};
+    }
+};
+
+class CareerPlayer {
+public:
+    explicit CareerPlayer(Robot& robot) : robot(robot), session(robot.GetSession()) {}
+
+    // The store is open while it is light. Deliveries come by the clock on the wall, which runs on at night while the
+    // day's stands still: the night is for restocking.
+    void PlayDay(DayFigures& figures) {
+        Attempt([&] {
+            if (!Environment::Instance().IsTallowinOpen()) SetStoreOpen(robot, true);
+        });
+        if (TheCashierIsHired()) {
+            Attempt([&] { LetTheCashierServe(); });
+        } else {
+            Attempt([&] { ServeUntilNight(); });
+        }
+        Attempt([&] { BuyWhatIsAffordable(figures); });
+        Attempt([&] { Restock(); });
+        Attempt([&] { PriceTheShelves(); });
+        Attempt([&] { EndTheDay(robot); });
+    }
+
+private:
+    // Goods that are running short, those already on the shelves first, then new ones for an empty shelf.
+    std::vector<const ProductData*> ProductsToRestock() const {
+        std::vector<const ProductData*> shown;
+        std::vector<const ProductData*> fresh;
+        for (const ProductData* product : ProductManager::Instance().GetProductsSorted()) {
+            if (!product->IsUnlocked() || !IsSoldOnShelves(product->storageType)) continue;
+            const int onShelves = UnitsOnShelves(product);
+            if (onShelves + UnitsInBoxes(*product) >= product->boxNumber) continue;
+            if (!FindShelfFor(*product)) continue;
+            (onShelves > 0 ? shown : fresh).push_back(product);
+        }
+        // A new kind goes only on a shelf of its own, one at a time.
+        if (!fresh.empty()) shown.push_back(fresh.front());
+        return shown;
+    }
+
+    void Restock() {
+        UnpackBoxes();
+        std::vector<OrderLine> order;
+        float spending = 0;
+        for (const ProductData* product : ProductsToRestock()) {
+            if (UnitsInWarehouse(*product) > 0) {
+                TakeFromWarehouse(robot, *product);
+                continue;
+            }
+            if (std::ssize(order) == kMostBoxesADay || spending + product->GetBoxPrice() > Dollars()) continue;
+            spending += product->GetBoxPrice();
+            order.push_back({product, 1});
+        }
+        if (!order.empty()) {
+            OrderBoxes(robot, order);
+            WaitForDeliveries(robot);
+        }
+        UnpackBoxes();
+    }
+
+    // Every box that has goods for the shelves; what does not fit goes into the warehouse.
+    void UnpackBoxes() {
+        while (CardboxGeneral* box = BoxToUnpack()) {
+            const Ref<CardboxGeneral> carried(*box);
+            const GeneralProduct& product = *box->GetProductData();
+            // From a step away, so that no post of the porch stands between the player and the box.
+            const Vec3 at = box->Object().Position() * Vec3(1, 0, 1);
+            robot.WalkTo(at + Normalized(Robot::Position() * Vec3(1, 0, 1) - at) * kBoxStepAway, kBoxStepAway / 2);
+            PickUpBox(robot, *box);
+            OpenBox(robot);
+            while (carried && carried->HasProducts()) {
+                Shelf* shelf = FindShelfFor(product);
+                if (!shelf) break;
+                if (InteractionSystem::Instance().GetCurrentShelf() != shelf) FaceShelf(robot, *shelf);
+                const int before = carried->GetProductsNumber();
+                PlaceUnits(robot, 1);
+                session.WaitUntil("a unit to leave the box", [&] { return carried->GetProductsNumber() < before; });
+            }
+            if (carried && carried->HasProducts()) {
+                ThrowBoxInWarehouse(robot);
+            } else {
+                ThrowBoxInBin(robot);
+            }
+        }
+    }
+
+    static float AskingPrice(const ProductData& product) {
+        return std::round(product.marketPrice * kPriceAboveMarket * 100) / 100;
+    }
+
+    void PriceTheShelves() {
+        std::vector<const ProductData*> priced;
+        for (const Ref<Cupboard>& cupboard : Environment::Instance().store->Cupboards()) {
+            for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
+                const ProductData* product = shelf->HasProducts() ? shelf->CurrentProductData() : nullptr;
+                if (!product || std::ranges::count(priced, product) > 0) continue;
+                priced.push_back(product);
+                if (std::abs(product->MyStorePrice() - AskingPrice(*product)) >= 0.005f) {
+                    SetShelfPrice(robot, *shelf, AskingPrice(*product));
+                }
+            }
+        }
+    }
+
+    // Goods on the belt, or a sale whose goods were all rung up before the bonus offer broke into it.
+    static bool IsSaleDue() {
+        const Checkout& checkout = TheCheckout();
+        return checkout.CurrentClient &&
+               (!checkout.CheckoutedProducts.empty() || checkout.CurrentClient->OfferedPayment() != nullptr);
+    }
+
+    void Sell() {
+        const Checkout& checkout = TheCheckout();
+        if (!checkout.CheckoutedProducts.empty()) {
+            ServeShopper(robot);
+            return;
+        }
+        const Ref<StoreClient> client = checkout.CurrentClient;
+        if (Checkout::AwaitingPlayer(client->CheckoutType)) throw Stuck("a payment begun before the bonus offer");
+        const float due = checkout.AmountDue();
+        const CheckoutType type = TakePayment(robot);
+        if (type == CheckoutType::Cash) {
+            CountOutChange(robot, checkout.RequiredChange());
+        } else {
+            TypeAmount(robot, fmt::format("{:.2f}", due));
+        }
+        ConfirmPayment(robot, type);
+        session.WaitUntil("the sale to be booked", [&] { return checkout.CurrentClient != client; });
+    }
+
+    void ServeUntilNight() {
+        if (!InteractionSystem::Instance().CurrentCheckout()) TakeCheckout(robot);
+        while (!NightHasFallen()) {
+            // With nothing left to sell, nobody comes: the player lets the rest of the day go by.
+            if (UnitsOnShelves() == 0 && !TheCheckout().CurrentClient) {
+                HurryToNight(robot);
+                break;
+            }
+            session.WaitUntil(
+                "a shopper at the till, or nightfall", [] { return IsSaleDue() || NightHasFallen(); }, kShopperWait);
+            if (IsSaleDue()) Sell();
+        }
+        ServeTheLastShoppers();
+    }
+
+    // Whoever is still shopping at nightfall is served before the day ends.
+    void ServeTheLastShoppers() {
+        if (!InteractionSystem::Instance().CurrentCheckout()) TakeCheckout(robot);
+        const double until = session.Elapsed() + kLastShopperWait;
+        while (ClientManager::Instance().HasShopingClients()) {
+            if (session.Elapsed() > until) throw Stuck("the last shoppers of the day to leave");
+            if (IsSaleDue()) {
+                Sell();
+            } else {
+                session.Wait(1);
+            }
+        }
+        LeaveCheckout(robot);
+    }
+
+    static bool IsBonusOffered() {
+        const View& offer = GameManager::Instance().mainUIManager->IncomeBonusScreen->GetView();
+        return offer.State() == ViewState::Showing || offer.State() == ViewState::Visible;
+    }
+
+    // Now and then the store offers a bonus on sales, whatever the player is doing, and it stands in the way until it
+    // is answered: the free one is taken, as a player would, and what was being done is done again from where it
+    // stands.
+    void Attempt(const std::function<void()>& action) {
+        TakeOfferedBonus();
+        try {
+            action();
+        } catch (const Stuck&) {
+            if (!IsBonusOffered()) throw;
+            fmt::print(stderr, "career: the bonus offer stood in the way, and the player goes on after it\n");
+            TakeOfferedBonus();
+            action();
+        }
+    }
+
+    void TakeOfferedBonus() {
+        if (!IsBonusOffered()) return;
+        const View& offer = GameManager::Instance().mainUIManager->IncomeBonusScreen->GetView();
+        session.WaitUntil("the bonus offer to open", [&] { return offer.State() == ViewState::Visible; });
+        robot.Press("income_bonus_free");
+        session.WaitUntil("the bonus offer to close", [&] { return offer.State() == ViewState::Hidden; });
+    }
+
+    static bool TheCashierIsHired() { return StoreServicesManager::Instance().IsServiceActive(FindService("cashier")); }
+
+    // She goes home at nightfall, and the player sees the last shoppers out.
+    void LetTheCashierServe() {
+        HurryToNight(robot);
+        session.WaitUntil(
+            "the cashier to go home", [] { return !TheCheckout().IsOccupiedByWorker(); }, kCashierLeaveTimeout);
+        TakeCheckout(robot);
+        ServeTheLastShoppers();
+    }
+
+    static bool CanSpend(float price) { return Dollars() - price >= kRestockReserve; }
+
+    const ProductLicenseData* NextLicence() const {
+        for (const ProductLicenseData* license : ProductManager::Instance().LicensedProducts) {
+            if (!license->IsUnlocked()) return license;
+        }
+        return nullptr;
+    }
+
+    static const SectionData* NextSection() {
+        for (const SectionData* section : Environment::Instance().store->AllSections) {
+            if (!section->IsUnlocked()) return section;
+        }
+        return nullptr;
+    }
+
+    static const StableUpgradeData* NextStable() {
+        for (const StableUpgradeData* upgrade : Environment::Instance().store->AllStableUpgrades) {
+            if (!upgrade->IsUnlocked()) return upgrade;
+        }
+        return nullptr;
+    }
+
+    static bool CanBuyService(std::string_view id) {
+        const StoreService& service = FindService(id);
+        if (!service.HasRequiredStoreLevel() || !StoreServicesManager::Instance().CanRunService(service)) return false;
+        if (service.PriceType == PriceType::Premium) return DataSaver::Instance().GetPremium() >= service.Price;
+        return CanSpend(static_cast<float>(service.Price));
+    }
+
+    // One thing at a time, in the order that a player would want them, until nothing more is affordable.
+    void BuyWhatIsAffordable(DayFigures& figures) {
+        for (bool boughtOne = true; boughtOne;) {
+            boughtOne = false;
+            if (const ProductLicenseData* license = NextLicence();
+                license && license->HasRequiredStoreLevel() && CanSpend(license->unitPrice)) {
+                BuyLicense(robot, license->LicenseId());
+                figures.bought.push_back(fmt::format("licence {}", license->LicenseId()));
+                boughtOne = true;
+                continue;
+            }
+            if (const SectionData* section = NextSection();
+                section && section->IsAvailable() && CanSpend(section->GetPrice())) {
+                BuyNextSection(robot);
+                figures.bought.push_back(fmt::format("section {}", section->sectionId));
+                boughtOne = true;
+                continue;
+            }
+            if (const StableUpgradeData* stable = NextStable();
+                stable && stable->HasEnoughLevel() && stable->IsPrevUpgradeOwn() && CanSpend(stable->GetPrice())) {
+                UpgradeStable(robot);
+                figures.bought.push_back(fmt::format("stable {}", stable->id));
+                boughtOne = true;
+                continue;
+            }
+            if (CanBuyService("workshop")) {
+                BuyService(robot, "workshop");
+                figures.bought.emplace_back("workshop");
+                boughtOne = true;
+                continue;
+            }
+            if (!TheCashierIsHired() && CanBuyService("cashier")) {
+                HireCashier(robot, kCashierDays);
+                figures.bought.emplace_back("cashier");
+                boughtOne = true;
+            }
+        }
+    }
+
+    Robot& robot;
+    Session& session;
+};
+
+}  // namespace career
+
+void PlayCareer(Session& session, int days, Json& report) {
+    PlayTutorial(session, /*restartEachStep=*/false, report);
+    Robot robot(session);
+    career::CareerPlayer player(robot);
+    Json& log = report["days"] = Json::array();
+    for (int day = 1; day <= days; ++day) {
+        const DataSaver& saver = DataSaver::Instance();
+        career::DayFigures figures{
+            .day = saver.GetDayNumber(), .startDollars = saver.GetDollars(), .startCheckouts = saver.GetCheckouts()};
+        player.PlayDay(figures);
+        const Json line = figures.ToJson();
+        fmt::print(
+            stderr, "career: day {:>2}  ${:>9.2f}  premium {:>3}  level {:>2}  checkouts {:>3}  profit {:>8.2f}  {}\n",
+            figures.day, line["dollars"].get<double>(), line["premium"].get<int>(), line["store_level"].get<int>(),
+            line["checkouts"].get<int>(), line["profit"].get<double>(), fmt::join(figures.bought, ", "));
+        log.push_back(line);
+    }
+}
+
+}  // namespace tallowin
