@@ -486,7 +486,7 @@ bool CarDriver::TryBookMobilePayment(const std::function<void()>& onBooked) {
     if (!client) return false;
     float income = 0;
     if (WashingStation* station = client->TargetWashingStation()) {
-        income = station->washingData ? station->washingData->MyStorePrice() : 0;
+        income = station->washingData ? RoundedToCents(station->washingData->MyStorePrice()) : 0;
     } else {
         income = RoundedToCents(client->FueledFuelPrice);
     }
