@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "game/catalogue/product_data.h"
 #include "game/checkout/till_view.h"
+#include "game/clients/car_client.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
@@ -115,6 +116,18 @@ void Checkout::StartCheckout(StoreClient& client) {
     CurrentClient = client;
     resetingView = false;
     currentChangePoint = changePoint->Position();
+    if (const ICarClient* car = client.ClientCar()) BillForecourtSale(*car);
+}
+
+// A driver from the forecourt owes for his fuel or his wash before anything he takes from the shelves.
+void Checkout::BillForecourtSale(const ICarClient& car) {
+    const float bill = car.CheckoutBill();
+    if (bill <= 0) return;
+    currentPayment = RoundToCents(bill);
+    UpdateToPay(CheckoutType::Cash);
+    if (fuelingLabel) fuelingLabel->SetActive(car.BillIsForFuel());
+    if (washingLabel) washingLabel->SetActive(!car.BillIsForFuel());
+    if (fuelingWashingLabels) fuelingWashingLabels->SetActive(true);
 }
 
 void Checkout::AddProductToCheckout(ShopProduct& product) {

@@ -15,6 +15,7 @@
 namespace tallowin {
 
 class ChangeLabels;
+class ICarClient;
 class Collider;
 class ProductData;
 class ShopProduct;
@@ -47,8 +48,10 @@ public:
     Ref<SceneObject> CardPaymentView;
     Ref<WorldLabel> TerminalValue;
     Ref<SceneObject> PaymentCorrect;
-    // The lines of a gas-station sale, on a till that has them.
+    // The lines of a gas-station sale, on a till that has them: one for fuel, one for a wash.
     Ref<SceneObject> fuelingWashingLabels;
+    Ref<SceneObject> fuelingLabel;
+    Ref<SceneObject> washingLabel;
     Ref<tallowin::Collider> Collider;
     // Shut at its local origin.
     Ref<SceneObject> drawer;
@@ -124,6 +127,7 @@ private:
     void ShowPaymentScreen();
     void HidePaymentScreen();
     void HideFuelingWashingLabels() const;
+    void BillForecourtSale(const ICarClient& car);
     void SlideDrawer(bool open) const;
     void SweepChangeTo(Vec3 point);
     void ClearPaymentViews();

@@ -1,5 +1,6 @@
 #include "game/clients/store_client.h"
 
+#include "game/clients/car_client.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
 #include "game/clients/walking_client.h"
@@ -58,12 +59,18 @@ Routine StoreClient::NextAction(float delay) {
     }
 }
 
+ICarClient* StoreClient::ClientCar() const {
+    return Object().Find<ICarClient>();
+}
+
 void StoreClient::LeaveShop(SceneObject& leave) {
     StopAllRoutines();
     PutPaymentAway();
     RemoveGymBand();
     leavePoint = leave;
     currentDestination = ClientDestionation::Exit;
+    // A driver goes back to his car, not out into the street.
+    if (ICarClient* car = ClientCar()) return car->WalkBackToCar();
     WalkOut();
 }
 

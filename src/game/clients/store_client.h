@@ -16,6 +16,7 @@ class Checkout;
 class ClientModel;
 class GymBandObject;
 class GymMachine;
+class ICarClient;
 class StoreClientGymMachineAccessoryJoint;
 struct GymMachineTypeData;
 class GymMachineData;
@@ -76,6 +77,8 @@ public:
     // Where to next, and leaving: store_client.cpp.
 
     void SetNpcIndex(int i) { NpcIndex = i; }
+    // The car that brought this client to the forecourt; null for everyone who came on foot.
+    ICarClient* ClientCar() const;
     ClientDestionation CurrentDestination() const { return currentDestination; }
     // Only walks out; ClientManager::LeaveShop also takes the client off the lists.
     void LeaveShop(SceneObject& leave);

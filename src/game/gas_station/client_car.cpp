@@ -211,7 +211,8 @@ void ClientCar::OnArrivedAtPump() {
     }
     if (FuelUpFuelType && FueledFuelPrice > 0 && FueledFuelAmount > 0) {
         WantedCistern->SetFillAmount(stock - FueledFuelAmount, /*save=*/true);
-        // The driver then pays for the fuel at a checkout inside, which the store's side of this visit takes over.
+        // He pays for the fuel inside, and may shop on the way to the checkout.
+        DelayedAction(kServeTime, [this] { storeClient->GoToStoreDoorThenTakeProductsOrGoCheckout(); });
         return;
     }
     DelayedAction(kServeTime, [this] {
@@ -335,7 +336,7 @@ void ClientCar::OnArrivedAtWashingStation() {
             if (auto* washing = WashingStationsManager::TryInstance()) {
                 washing->DecreaseCleaningFluidAmount(kWashFluidId, WashFluidUse());
             }
-            // The driver then pays for the wash at a checkout inside, which the store's side of this visit takes over.
+            DelayedAction(kPayDelay, [this] { storeClient->GoToStoreDoorThenTakeProductsOrGoCheckout(); });
         });
     });
 }
@@ -417,6 +418,10 @@ bool ClientCar::GoGetInCarAndDriveOutCity() {
     return true;
 }
 
+void ClientCar::GoBackToCar() {
+    if (!GoGetInCarAndDriveOutCity()) LeaveLater(kRetryLeave);
+}
+
 void ClientCar::DriveOut() {
     clientCarDestination = ClientCarDestination::OutOfCity;
     if (auto* cars = ClientCarManager::TryInstance(); cars && cars->ClientCarSpawner) {
@@ -481,7 +486,7 @@ bool CarDriver::TryBookMobilePayment(const std::function<void()>& onBooked) {
     if (!client) return false;
     float income = 0;
     if (WashingStation* station = client->TargetWashingStation()) {
-        income = station->washingData ? station->washingData->MyStorePrice() : 0;
+        income = station->washingData ? RoundedToCents(station->washingData->MyStorePrice()) : 0;
     } else {
         income = RoundedToCents(client->FueledFuelPrice);
     }
@@ -490,6 +495,24 @@ bool CarDriver::TryBookMobilePayment(const std::function<void()>& onBooked) {
     onBooked();
     client->OnMobilePaymentDone();
     return true;
+}
+
+// Only a driver who served himself comes to a checkout: the fuel he took, or the wash the station gave him.
+float CarDriver::CheckoutBill() const {
+    const ClientCar* client = car.Get();
+    if (!client) return 0;
+    if (const WashingStation* station = client->TargetWashingStation()) {
+        return client->DidWashing && station->washingData ? RoundedToCents(station->washingData->MyStorePrice()) : 0;
+    }
+    return client->FuelUpFuelType ? RoundedToCents(client->FueledFuelPrice) : 0;
+}
+
+bool CarDriver::BillIsForFuel() const {
+    return car && car->TargetGasPump();
+}
+
+void CarDriver::WalkBackToCar() {
+    if (car) car->GoBackToCar();
 }
 
 ClientCar* ClientCarSpawner::SpawnRandomClientCar() {

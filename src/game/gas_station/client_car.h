@@ -7,6 +7,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/scene/color.h"
+#include "game/clients/car_client.h"
 #include "game/clients/mobile_payer.h"
 #include "game/core/singleton.h"
 #include "game/gas_station/fueling_minigame.h"
@@ -82,6 +83,8 @@ public:
     void OnPlayerHelpWashingComplete();
     void OnMobilePaymentDone();
     bool GoGetInCarAndDriveOutCity();
+    // GoGetInCarAndDriveOutCity now, and again every second until the driver sets out.
+    void GoBackToCar();
     void DelayedAction(float seconds, std::function<void()> action);
     void StartWaitForHelpRoutine();
     void StopWaitForHelpRoutine();
@@ -113,12 +116,16 @@ private:
     RoutineHandle waitForHelpRoutine;
 };
 
-// Pays the player for what he did at the car, from hand to hand.
-class CarDriver : public Component, public IMobilePayer {
+// Pays the player for what he did at the car, from hand to hand, or at a checkout for what he took himself; and
+// takes the driver back to the car when he is done.
+class CarDriver : public Component, public IMobilePayer, public ICarClient {
 public:
     Ref<ClientCar> car;
 
     bool TryBookMobilePayment(const std::function<void()>& onBooked) override;
+    float CheckoutBill() const override;
+    bool BillIsForFuel() const override;
+    void WalkBackToCar() override;
 };
 
 class ClientCarSpawner : public Component {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "game/checkout/checkout.h"
+#include "game/clients/car_client.h"
 #include "game/clients/store_client.h"
 #include "game/clients/walking_client.h"
 #include "game/core/environment.h"
@@ -97,8 +98,13 @@ void WorkerBrainCashier::WaitForClient() {
     _npc.PlayIdleAnimation();
     const Ref<StoreClient> client = _checkout->CurrentClient;
     if (_checkout->GetQueueLength() == 0 || !client) return;
-    // The player may have scanned everything and left before taking the money.
-    if (!_checkout->CheckoutedProducts.empty() || client->StartedPayment) _state = State::ScanningItems;
+    // The player may have scanned everything and left before taking the money. A driver from the forecourt owes for
+    // his fuel or his wash with nothing on the belt.
+    const ICarClient* car = client->ClientCar();
+    const bool owesForForecourt = car && car->CheckoutBill() > 0;
+    if (!_checkout->CheckoutedProducts.empty() || client->StartedPayment || owesForForecourt) {
+        _state = State::ScanningItems;
+    }
 }
 
 void WorkerBrainCashier::ScanItem() {

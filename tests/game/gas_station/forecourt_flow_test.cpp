@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "game/checkout/checkout.h"
 #include "game/checkout/payment_object.h"
 #include "game/clients/store_client.h"
 #include "game/gas_station/client_car.h"
@@ -17,6 +20,9 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 #include "game/save/data_saver.h"
+#include "game/store/screens/priced_item.h"
+#include "game/store/shop_product.h"
+#include "playtest/serving.h"
 #include "support/game_test.h"
 #include "support/gas_station_test.h"
 
@@ -78,6 +84,28 @@ protected:
         robot.Tap(cash);
     }
 
+    // Whatever lies on the belt is scanned first; a driver who took nothing from the shelves has only his bill.
+    Sale ServeDriver(const StoreClient& driver) {
+        if (!driver.BoughtProducts().empty()) ScanAll(robot);
+        const Checkout& checkout = TheCheckout();
+        const CheckoutType type = TakePayment(robot);
+        const float due = checkout.AmountDue();
+        if (type == CheckoutType::Cash) {
+            CountOutChange(robot, checkout.RequiredChange());
+        } else {
+            TypeAmount(robot, fmt::format("{:.2f}", due));
+        }
+        ConfirmPayment(robot, type);
+        session.WaitUntil("the sale to be booked", [&] { return checkout.CurrentClient.Get() != &driver; });
+        return {due, type};
+    }
+
+    static float GoodsOf(const StoreClient& driver) {
+        float goods = 0;
+        for (const Ref<ShopProduct>& product : driver.BoughtProducts()) goods += product->GetCurrentPrice();
+        return goods;
+    }
+
     float Stock(const FuelType* fuel) const {
         return CisternsManager::Instance().FindCisternWithFuelType(fuel)->FillAmount();
     }
@@ -119,8 +147,10 @@ TEST_F(ForecourtTest, AFuelDeliveryTankerStopsForThePlayerFillsTheCisternAndLeav
     EXPECT_TRUE(tankers.Tankers().empty());
 }
 
-TEST_F(ForecourtTest, ACarServesItselfFromTheCisternOfTheFuelItWants) {
+TEST_F(ForecourtTest, ACarServesItselfThenTheDriverPaysForTheFuelAtTheTillAndDrivesOff) {
     ClientCar& car = SendCarToPump(/*needHelp=*/false);
+    const Ref<ClientCar> carRef = car;
+    const Ref<StoreClient> driver = *car.Driver();
     EXPECT_TRUE(pump.IsOccupied());
     session.WaitUntil(
         "the driver to fill up", [&] { return car.FuelUpFuelType != nullptr; }, kDrive);
@@ -128,6 +158,31 @@ TEST_F(ForecourtTest, ACarServesItselfFromTheCisternOfTheFuelItWants) {
     EXPECT_LE(car.FueledFuelAmount, 19);
     EXPECT_FLOAT_EQ(Stock(car.FuelUpFuelType), kStock - car.FueledFuelAmount);
     EXPECT_FLOAT_EQ(car.FueledFuelPrice, car.FueledFuelAmount * car.FuelUpFuelType->MyStorePrice());
+    const float fuelBill = RoundedToCents(car.FueledFuelPrice);
+
+    // He stands at the pump a while before he walks in.
+    session.Wait(2.5);
+    EXPECT_NE(driver->CurrentDestination(), ClientDestionation::StoreDoor);
+    session.WaitUntil(
+        "the driver to walk in", [&] { return driver->CurrentDestination() == ClientDestionation::StoreDoor; }, 1);
+    EXPECT_TRUE(pump.IsOccupied());
+
+    TakeCheckout(robot);
+    Checkout& checkout = TheCheckout();
+    session.WaitUntil(
+        "the driver at the counter", [&] { return checkout.CurrentClient == driver; }, kDrive);
+    const float goods = GoodsOf(*driver);
+    const int checkouts = DataSaver::Instance().GetCheckouts();
+    const float dollars = Dollars();
+    const Sale sale = ServeDriver(*driver);
+    EXPECT_NEAR(sale.due - goods, fuelBill, 0.005f);
+    EXPECT_GE(Dollars() - dollars, sale.due - 0.005f);
+    EXPECT_EQ(DataSaver::Instance().GetCheckouts(), checkouts + 1);
+
+    // Back to the car, not out into the street.
+    WaitForCarGone(carRef);
+    EXPECT_FALSE(driver);
+    EXPECT_FALSE(pump.IsOccupied());
 }
 
 struct HandFueling {
@@ -217,13 +272,25 @@ protected:
     StockedFluid fluid;
 };
 
-TEST_F(WashingTest, ACarIsWashedAutomaticallyWithTheStationsFluid) {
+TEST_F(WashingTest, ACarIsWashedAutomaticallyThenTheDriverPaysForTheWashAtTheTill) {
     ClientCar& car = SendCarToWash(/*needHelp=*/false);
+    const Ref<ClientCar> carRef = car;
+    const Ref<StoreClient> driver = *car.Driver();
     EXPECT_TRUE(car.IsDirty());
     session.WaitUntil(
         "the wash to end", [&] { return car.DidWashing; }, kDrive);
     EXPECT_FALSE(car.IsDirty());
     EXPECT_THAT(fluid.amount, testing::AnyOf(80.0f, 90.0f));
+
+    TakeCheckout(robot);
+    Checkout& checkout = TheCheckout();
+    session.WaitUntil(
+        "the driver at the counter", [&] { return checkout.CurrentClient == driver; }, kDrive);
+    const float goods = GoodsOf(*driver);
+    const Sale sale = ServeDriver(*driver);
+    EXPECT_NEAR(sale.due - goods, RoundedToCents(station.washingData->MyStorePrice()), 0.005f);
+    WaitForCarGone(carRef);
+    EXPECT_FALSE(station.IsOccupied());
 }
 
 TEST_F(WashingTest, ThePlayerWashesACarByHandAndIsPaidForTheWash) {
