@@ -4,6 +4,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "game/catalogue/product_data.h"
 #include "game/computer/orders_manager.h"
 #include "game/core/environment.h"
@@ -30,11 +31,37 @@ constexpr float kOffCentreAim = 0.35f;
 // Behind a shopper's place, which leaves room for the box.
 constexpr float kUnpackStepBack = 0.5f;
 constexpr float kBinThrowDistance = 2.4f;
+// Slower than this, a box has stopped falling, sliding and tumbling.
+constexpr float kRestingSpeed = 0.05f;
+constexpr float kRestingSpin = 0.1f;
+// Boxes this near may still knock it, or land where the player would stand.
+constexpr float kNeighbourBoxes = 4;
+constexpr double kRestPatience = 20;
 
 CardboxGeneral& CarriedBox() {
     CardboxGeneral* box = InteractionSystem::Instance().GetGrabbedCardbox();
     if (!box) throw Stuck("a box in the player's hands");
     return *box;
+}
+
+bool IsAtRest(const CardboxGeneral& box) {
+    const RigidBody* body = box.Object().Find<RigidBody>();
+    if (!body || body->isKinematic || body->IsSleeping()) return true;
+    return glm::length(body->Velocity()) < kRestingSpeed && glm::length(body->AngularVelocity()) < kRestingSpin;
+}
+
+// A delivered box is still landing, or bouncing off the others, for a while after it has appeared.
+void WaitForBoxesToRest(Robot& robot, const CardboxGeneral& box) {
+    robot.GetSession().WaitUntil(
+        "the boxes to come to rest",
+        [&] {
+            for (const CardboxGeneral* each : Environment::Instance().GetAllCardboxes()) {
+                const float apart = glm::distance(each->Object().Position(), box.Object().Position());
+                if (apart < kNeighbourBoxes && !IsAtRest(*each)) return false;
+            }
+            return true;
+        },
+        kRestPatience);
 }
 
 // A point of the box that no other thing hides from a player at `stand`.
@@ -119,6 +146,7 @@ Shelf* FindShelfFor(const GeneralProduct& product) {
 
 void PickUpBox(Robot& robot, CardboxGeneral& box) {
     const InteractionSystem& system = InteractionSystem::Instance();
+    WaitForBoxesToRest(robot, box);
     robot.WalkTo(PlaceToReach(box));
     AimAndTap(robot, box, PointInSight(Robot::Position(), box).value_or(box.Object().Position()));
     robot.GetSession().WaitUntil("the box to be picked up", [&] { return system.GetGrabbedObject() == &box; });
