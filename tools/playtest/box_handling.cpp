@@ -4,6 +4,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "game/catalogue/product_data.h"
 #include "game/computer/orders_manager.h"
 #include "game/core/environment.h"
@@ -30,11 +31,37 @@ constexpr float kOffCentreAim = 0.35f;
 // Behind a shopper's place, which leaves room for the box.
 constexpr float kUnpackStepBack = 0.5f;
 constexpr float kBinThrowDistance = 2.4f;
+// Slower than this, a box has stopped falling, sliding and tumbling.
+constexpr float kRestingSpeed = 0.05f;
+constexpr float kRestingSpin = 0.1f;
+// Boxes this near may still knock it, or land where the player would stand.
+constexpr float kNeighbourBoxes = 4;
+constexpr double kRestPatience = 20;
 
 CardboxGeneral& CarriedBox() {
     CardboxGeneral* box = InteractionSystem::Instance().GetGrabbedCardbox();
     if (!box) throw Stuck("a box in the player's hands");
     return *box;
+}
+
+bool IsAtRest(const CardboxGeneral& box) {
+    const RigidBody* body = box.Object().Find<RigidBody>();
+    if (!body || body->isKinematic || body->IsSleeping()) return true;
+    return glm::length(body->Velocity()) < kRestingSpeed && glm::length(body->AngularVelocity()) < kRestingSpin;
+}
+
+// A delivered box is still landing, or bouncing off the others, for a while after it has appeared.
+void WaitForBoxesToRest(Robot& robot, const CardboxGeneral& box) {
+    robot.GetSession().WaitUntil(
+        "the boxes to come to rest",
+        [&] {
+            for (const CardboxGeneral* each : Environment::Instance().GetAllCardboxes()) {
+                const float apart = glm::distance(each->Object().Position(), box.Object().Position());
+                if (apart < kNeighbourBoxes && !IsAtRest(*each)) return false;
+            }
+            return true;
+        },
+        kRestPatience);
 }
 
 // A point of the box that no other thing hides from a player at `stand`.
@@ -50,42 +77,45 @@ std::optional<Vec3> PointInSight(Vec3 stand, const CardboxGeneral& box) {
     return std::nullopt;
 }
 
+struct Way {
+    // The mesh's nearest to the place asked for, which may lie off it.
+    Vec3 end;
+    float length = 0;
+};
+
 // The navigation mesh knows nothing of boxes, so a way through them is none.
-std::optional<float> LengthOfWayPastBoxes(Vec3 stand) {
+std::optional<Way> WayPastBoxes(Vec3 stand) {
     const NavPath path = Navigation::Get().CalculatePath(Robot::Position(), stand);
     if (path.status != PathStatus::Complete) return std::nullopt;
 
-    float length = 0;
-    Vec3 from = Robot::Position();
+    Way way{Robot::Position()};
     for (const Vec3& corner : path.corners) {
-        const float leg = glm::distance(from, corner);
-        const Ray way{from + kUp * kBerthRoundBoxes / 2.0f, corner - from};
+        const float leg = glm::distance(way.end, corner);
+        const Ray sweep{way.end + kUp * kBerthRoundBoxes / 2.0f, corner - way.end};
         const auto hit =
-            Physics::Get().SphereCast(way, kBerthRoundBoxes, leg, MaskOf(kInteractableLayer), Triggers::Ignore);
+            Physics::Get().SphereCast(sweep, kBerthRoundBoxes, leg, MaskOf(kInteractableLayer), Triggers::Ignore);
         if (hit && hit->collider->Object().FindInParents<CardboxGeneral>()) return std::nullopt;
-        length += leg;
-        from = corner;
+        way.length += leg;
+        way.end = corner;
     }
-    return length;
+    return way;
 }
 
-// Of the places round the box from which it can be seen, the quickest to walk to.
+// Of the places round the box from which it can be seen, the quickest to walk to. Sight is judged from where the
+// walk will really end.
 Vec3 PlaceToReach(const CardboxGeneral& box) {
     const Vec3 below = box.Object().Position() * Vec3(1, 0, 1);
-    std::optional<Vec3> best;
-    float shortest = 0;
+    std::optional<Way> best;
     for (const float reach : kBoxReaches) {
         for (int approach = 0; approach < kBoxApproaches; ++approach) {
             const float angle = 360.0f * static_cast<float>(approach) / kBoxApproaches;
-            const Vec3 stand = below + AngleAxis(angle, kUp) * kForward * reach;
-            const auto length = PointInSight(stand, box) ? LengthOfWayPastBoxes(stand) : std::nullopt;
-            if (!length || (best && *length >= shortest)) continue;
-            best = stand;
-            shortest = *length;
+            const auto way = WayPastBoxes(below + AngleAxis(angle, kUp) * kForward * reach);
+            if (!way || (best && way->length >= best->length) || !PointInSight(way->end, box)) continue;
+            best = way;
         }
     }
     if (!best) throw Stuck("a way to reach the box");
-    return *best;
+    return best->end;
 }
 
 }  // namespace
@@ -119,8 +149,11 @@ Shelf* FindShelfFor(const GeneralProduct& product) {
 
 void PickUpBox(Robot& robot, CardboxGeneral& box) {
     const InteractionSystem& system = InteractionSystem::Instance();
+    WaitForBoxesToRest(robot, box);
     robot.WalkTo(PlaceToReach(box));
-    AimAndTap(robot, box, PointInSight(Robot::Position(), box).value_or(box.Object().Position()));
+    const std::optional<Vec3> point = PointInSight(Robot::Position(), box);
+    if (!point) throw Stuck(fmt::format("a place from which {} can be seen", box.Object().name));
+    AimAndTap(robot, box, *point);
     robot.GetSession().WaitUntil("the box to be picked up", [&] { return system.GetGrabbedObject() == &box; });
     robot.GetSession().Wait(kBoxHandlingTime);
 }

@@ -64,6 +64,7 @@ const Vec3 kNewShelfPlace{-3.5f, 0, 7};
 constexpr int kNewShelfQuarterTurns = 3;
 constexpr double kUnpackTime = 1.5;
 constexpr double kShopperWait = 300;
+constexpr float kBayEdgeDistance = 3;
 
 TutorialManager& Tutorial() {
     return TutorialManager::Instance();
@@ -185,7 +186,8 @@ private:
 
     void MeetDelivery() {
         LeaveScreens();
-        robot.WalkTo(Robot::Place("delivery_bay").Position());
+        // The boxes land all over the bay, so the player waits at its edge rather than in the middle of it.
+        if (!BoxWithGoods()) robot.WalkTo(Robot::Place("delivery_bay").Position(), kBayEdgeDistance);
         session.WaitUntil(
             "the delivery", [] { return BoxWithGoods() != nullptr; }, kStepPatience);
     }
