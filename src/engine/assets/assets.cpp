@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/gltf_loader.h"
@@ -61,7 +63,14 @@ void Assets::Preload(const std::string& name) {
 
 const Model& Assets::GetModel(const std::string& name) {
     Preload(name);
-    return models.at(name).get();
+    const std::shared_future<Model>& model = models.at(name);
+    if (parsedModels.insert(name).second) {
+        model.wait();
+        // The parse ran on a thread of its own, and what the file reader let go stays with that thread's heap until
+        // it is handed back.
+        malloc_trim(0);
+    }
+    return model.get();
 }
 
 Routine Assets::LoadInBackground(std::string name) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,7 @@ public:
 private:
     std::filesystem::path folder;
     std::map<std::string, std::shared_future<Model>> models;
+    std::set<std::string> parsedModels;
     std::map<std::string, Sprite> pictures;
     std::map<std::string, Layer> layers{{"default", kDefaultLayer}};
 };
