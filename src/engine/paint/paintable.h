@@ -66,6 +66,8 @@ public:
     void Deactivate() { std::erase(activated, this); }
 
     void OnDestroyed() override { Deactivate(); }
+    // Also for one that was activated but never woke, which is never told that it is destroyed.
+    ~Paintable() override { Deactivate(); }
 
 private:
     static inline std::vector<Paintable*> activated;
