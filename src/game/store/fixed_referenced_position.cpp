@@ -64,7 +64,7 @@ void FixedReferencedPosition::FrameTick() {
     position.y = stickToGround ? GroundHeight() : fixedYPos;
     Object().SetPosition(position);
     if (rotationReferencedTransform) {
-        Object().SetRotation(referencedTransform->Rotation() * FromEuler(rotationOffset));
+        Object().SetRotation(rotationReferencedTransform->Rotation() * FromEuler(rotationOffset));
     }
 }
 

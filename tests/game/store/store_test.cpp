@@ -217,9 +217,11 @@ TEST_F(StoreTest, EachSectionOpensMoreFloorOnceTheOldWallHasSunk) {
     robot.WalkTo(newFloor);
     EXPECT_TRUE(frontIsReachable());
 
-    // One more than there are.
+    // Every size on to one more than there are.
     for (std::size_t more = 0; more < TheStore().AllSections.size(); ++more) {
         DataSaver::Instance().IncreaseStoreEnlargements();
+        TheStore().UpdateSize(/*immediate=*/true, /*rebuildNavigation=*/true);
+        EXPECT_TRUE(frontIsReachable()) << DataSaver::Instance().GetStoreEnlargements() << " sections";
     }
     Restart();
     EXPECT_FALSE(TheStore().MovableWall->IsActive());
