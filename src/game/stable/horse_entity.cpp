@@ -249,7 +249,7 @@ void HorseEntity::EndHire() {
 }
 
 std::string HorseEntity::GetInfo(InteractionSystem& system) {
-    if (const PlayerTool* tool = PlayerManager::Instance()._playerObject->CurrentTool()) {
+    if (const PlayerTool* tool = CareToolInHand()) {
         switch (tool->ToolType) {
             case HorseToolTypes::Brush: return "tap to brush";
             case HorseToolTypes::Sponge: return "tap to clean";
@@ -261,7 +261,7 @@ std::string HorseEntity::GetInfo(InteractionSystem& system) {
 
 void HorseEntity::OnInteraction(InteractionSystem& system) {
     HorseMinigamesManager& minigames = HorseMinigamesManager::Instance();
-    if (const PlayerTool* tool = PlayerManager::Instance()._playerObject->CurrentTool()) {
+    if (const PlayerTool* tool = CareToolInHand()) {
         const ToolCare& care = kCareOfTool[static_cast<std::size_t>(tool->ToolType)];
         MinigameStartError error{};
         if (!minigames.StartMinigame(care.minigame, *this, error) && error == MinigameStartError::NotNeeded) {

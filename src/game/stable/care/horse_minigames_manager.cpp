@@ -5,6 +5,8 @@
 #include "game/core/game_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/stable/care/hoof_tools.h"
+#include "game/stable/care/horse_skin_tool.h"
 #include "game/stable/horse_entity.h"
 #include "platform/log.h"
 
@@ -17,6 +19,12 @@ const char* MinigameName(HorseMinigame::Types type) {
 }
 
 }  // namespace
+
+const PlayerTool* CareToolInHand() {
+    const PlayerTool* tool = PlayerManager::Instance()._playerObject->CurrentTool();
+    if (dynamic_cast<const HorseSkinTool*>(tool) || dynamic_cast<const GenericHoofTool*>(tool)) return tool;
+    return nullptr;
+}
 
 bool HorseMinigamesManager::StartMinigame(HorseMinigame::Types type, HorseEntity& horse,
                                           MinigameStartError& cantStartMinigameError) {
@@ -36,7 +44,7 @@ MinigameStartError HorseMinigamesManager::TryStart(HorseMinigame::Types type, Ho
         Log::Info("cant start minigame: {}", MinigameName(type));
         return MinigameStartError::NotNeeded;
     }
-    const PlayerTool* tool = PlayerManager::Instance()._playerObject->CurrentTool();
+    const PlayerTool* tool = CareToolInHand();
     if (!tool || tool->ToolType != minigame.RequiredToolType) {
         Log::Info("player doesnt own required tool for this minigame: {}", MinigameName(type));
         return MinigameStartError::WrongTool;

@@ -9,7 +9,13 @@
 
 namespace tallowin {
 
+class PlayerTool;
+
 enum class MinigameStartError { None, NoSuchMinigame, NotNeeded, WrongTool, AnotherIsRunning };
+
+// The brush, the sponge or the pincers in the player's hand; null for an empty hand and for the tools of other places,
+// which carry a care type only because every tool has one.
+const PlayerTool* CareToolInHand();
 
 class HorseMinigamesManager : public Singleton<HorseMinigamesManager> {
 public:

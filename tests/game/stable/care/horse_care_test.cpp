@@ -17,6 +17,7 @@
 #include "game/stable/horse_stall.h"
 #include "game/stable/horse_stat_indicator.h"
 #include "game/stable/horses_manager.h"
+#include "playtest/gym_skills.h"
 #include "playtest/interaction_skills.h"
 #include "support/game_test.h"
 
@@ -88,14 +89,18 @@ TEST_F(HorseCareTest, ATapSaysWhatTheHorseNeedsOrThatTheCareInHandIsNotDue) {
     const struct {
         std::optional<HorseToolTypes> tool;
         const char* words;
+        const char* otherTool = nullptr;
     } taps[] = {
         {std::nullopt, "Needs a wash"},
         {HorseToolTypes::Brush, "Tidy enough for now"},
         {HorseToolTypes::Pincers, "The shoes are still good"},
+        // The gym's wrench is no care tool, whatever brush it is taken for.
+        {std::nullopt, "Needs a wash", "wrench"},
     };
-    for (const auto& [tool, words] : taps) {
+    for (const auto& [tool, words, otherTool] : taps) {
         SCOPED_TRACE(words);
         if (tool) TakeTool(robot, *tool);
+        if (otherTool) TapGymToolStand(robot, otherTool);
         EnterStall(robot, Horse());
         AimAndTap(robot, Horse(), Horse().Object().ToWorld({0, 1.2f, 0}));
         session.Wait(0.5);
