@@ -85,7 +85,8 @@ void SceneryBatches::Flush(DrawList& list, const Lighting& lighting) {
                       .materials = group.materials,
                       .bounds = bounds,
                       .distance = nearest,
-                      .indoors = group.indoors});
+                      .indoors = group.indoors,
+                      .kind = DrawKind::Scenery});
         } else {
             for (const Piece& piece : group.pieces) {
                 if (piece.seen) AddOne(list, piece, group.indoors);
@@ -99,6 +100,7 @@ void SceneryBatches::AddOne(DrawList& list, const Piece& piece, bool indoors) {
     MeshDraw draw = MeshDraw::Of(*piece.renderer);
     draw.distance = piece.distance;
     draw.indoors = indoors;
+    draw.kind = DrawKind::Pieces;
     list.Add(draw);
 }
 
