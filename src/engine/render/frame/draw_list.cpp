@@ -4,8 +4,8 @@
 
 namespace tallowin {
 
-MeshDraw MeshDraw::Of(const MeshRenderer& renderer) {
-    return {.mesh = renderer.GetMesh(),
+MeshDraw MeshDraw::Of(const MeshRenderer& renderer, float distance) {
+    return {.mesh = renderer.MeshAt(distance),
             .materials = renderer.Materials(),
             .matrix = renderer.Object().Matrix(),
             .skin = renderer.SkinMatrices(),

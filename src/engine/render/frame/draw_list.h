@@ -39,7 +39,8 @@ struct MeshBatch {
 
 // One copy of a mesh, somewhere in the world.
 struct MeshDraw {
-    static MeshDraw Of(const MeshRenderer& renderer);
+    // As seen from this far away.
+    static MeshDraw Of(const MeshRenderer& renderer, float distance = 0);
 
     const MeshPtr& mesh;
     std::span<const MaterialPtr> materials;

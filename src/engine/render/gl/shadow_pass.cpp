@@ -81,7 +81,7 @@ void ShadowPass::Update(const Vantage& view, const Visibility& visibility, const
         DrawKept(still, lighting.toSun);
     }
     std::ranges::stable_sort(moving, {}, [&](auto* caster) { return view.DistanceTo(caster->WorldBounds()); });
-    DrawMoving(moving);
+    DrawMoving(moving, view);
 }
 
 void ShadowPass::DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toSun) {
@@ -106,7 +106,7 @@ void ShadowPass::DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toS
     DrawCasters(casters);
 }
 
-void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters) {
+void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters, const Vantage& view) {
     for (const Patch& patch : patches) CopyDepth(*aside, patch.aside, map->depth, patch.onMap, patch.size);
     patches.clear();
 
@@ -126,12 +126,14 @@ void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters) {
         next.x += size.x;
         rowTop = std::max(rowTop, next.y + size.y);
     }
-    DrawCasters(fitting);
+    DrawCasters(fitting, &view);
 }
 
-void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters) {
+void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters, const Vantage* view) {
     DrawList list;
-    for (const MeshRenderer* caster : casters) list.Add(MeshDraw::Of(*caster));
+    for (const MeshRenderer* caster : casters) {
+        list.Add(MeshDraw::Of(*caster, view ? view->DistanceTo(caster->WorldBounds()) : 0));
+    }
 
     map->depth.Bind();
     kSolid.Apply();
