@@ -227,7 +227,7 @@ TEST_F(RendererTest, FarAwayTheCoarseLookIsDrawnInTheViewAndInTheShadows) {
     EXPECT_LT(BrightnessAt({3, 0, 0}), sunlit * 0.85f) << "it still casts its shadow";
 }
 
-TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallWhenSeenWholeAndGoesPieceByPieceOtherwise) {
+TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallForAllOfItThatIsSeen) {
     Quality::Get().SetLevel(Quality::kLow);
     const RenderStats empty = Shoot();
     const MaterialPtr red = Unlit(kRed);
@@ -244,9 +244,17 @@ TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallWhenSeenWholeAndGoesPiece
 
     pieces[1]->Object().SetPosition({0, 0, -6});
     stats = Shoot();
-    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(stats.triangles - empty.triangles, 2 * kCubeTriangles) << "no more is drawn than is seen";
-    EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kRed));
+    for (const float x : {-1.5f, 1.5f}) EXPECT_THAT(SeenAt({x, 0, 5.6f}), Looks(kRed)) << x;
+    EXPECT_THAT(SeenAt({0, 0, 5.6f}), testing::Not(Looks(kRed))) << "the merge follows the piece that moved away";
+
+    pieces[1]->Object().SetPosition({0, 0, 6});
+    pieces[2]->SetMaterials({Unlit(kGreen)});
+    stats = Shoot();
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2);
+    EXPECT_THAT(SeenAt({0, 0, 5.6f}), Looks(kRed));
+    EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kGreen));
 }
 
 TEST_F(RendererTest, ARoomsWallsHideWhatItsOpeningDoesNotShow) {
