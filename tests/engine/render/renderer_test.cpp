@@ -208,23 +208,23 @@ TEST_F(RendererTest, CopiesShareACallAndFarOnesBecomePlainBoxesOfTheirColour) {
     EXPECT_THAT(SeenAt({1.28f, 0, 19.6f}), Looks(kGreen));
 }
 
-TEST_F(RendererTest, FarAwayTheCoarseLookIsDrawnInTheViewAndInTheShadows) {
+TEST_F(RendererTest, FarAwayTheCoarseLookIsDrawnInItsPlaceAndItAlwaysCastsTheShadow) {
     LookDownOnGround();
     // The same box twice over, so that it has twice the triangles of its coarse look.
     auto fine = MakeCube();
     fine->indices.insert(fine->indices.end(), fine->indices.begin(), fine->indices.end());
     fine->sections = {{0, static_cast<std::uint32_t>(fine->indices.size())}};
-    SceneObject& object = NewObject("box", {0, 3, 0});
-    auto& box = object.Add<MeshRenderer>(fine, std::vector{matte});
-    box.coarseMesh = MakeCube();
-    box.coarseDistance = 20;
+    auto& box = NewObject("box", {0, 3, 0}).Add<MeshRenderer>(fine, std::vector{matte});
     Shoot();  // Which draws the kept shadows too.
-    const int near = Shoot().triangles;
+    const int onlyFine = Shoot().triangles;
     const float sunlit = BrightnessAt({-4, 0, 0});
 
-    box.coarseDistance = 5;
-    EXPECT_EQ(Shoot().triangles, near - 2 * kCubeTriangles) << "once in the view and once in the shadow map";
+    box.coarseMesh = MakeCube();
+    box.coarseDistance = 20;
+    EXPECT_EQ(Shoot().triangles, onlyFine - kCubeTriangles) << "the shadow map's texels are coarser than either";
     EXPECT_LT(BrightnessAt({3, 0, 0}), sunlit * 0.85f) << "it still casts its shadow";
+    box.coarseDistance = 5;
+    EXPECT_EQ(Shoot().triangles, onlyFine - 2 * kCubeTriangles);
 }
 
 TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallForAllOfItThatIsSeen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/quality.h"
 
@@ -20,6 +21,9 @@ constexpr float kMovingShadowDistance = 32;
 const IVec2 kAsideSize{1024, 768};
 constexpr float kSlopeBias = 1.5f;
 constexpr float kDepthBias = 8;
+// A texel of the map is a few centimetres wide, coarser than anything that a far look leaves out, so a shadow is
+// drawn from the far look however near its caster is.
+constexpr float kFarLookDistance = std::numeric_limits<float>::infinity();
 
 // Slides every point along the sunbeams to the ground, and keeps its height as y.
 Mat4 AlongSunbeams(Vec3 toSun) {
@@ -81,7 +85,7 @@ void ShadowPass::Update(const Vantage& view, const Visibility& visibility, const
         DrawKept(still, lighting.toSun);
     }
     std::ranges::stable_sort(moving, {}, [&](auto* caster) { return view.DistanceTo(caster->WorldBounds()); });
-    DrawMoving(moving, view);
+    DrawMoving(moving);
 }
 
 void ShadowPass::DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toSun) {
@@ -106,7 +110,7 @@ void ShadowPass::DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toS
     DrawCasters(casters);
 }
 
-void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters, const Vantage& view) {
+void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters) {
     for (const Patch& patch : patches) CopyDepth(*aside, patch.aside, map->depth, patch.onMap, patch.size);
     patches.clear();
 
@@ -126,14 +130,12 @@ void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters, const 
         next.x += size.x;
         rowTop = std::max(rowTop, next.y + size.y);
     }
-    DrawCasters(fitting, &view);
+    DrawCasters(fitting);
 }
 
-void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters, const Vantage* view) {
+void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters) {
     DrawList list;
-    for (const MeshRenderer* caster : casters) {
-        list.Add(MeshDraw::Of(*caster, view ? view->DistanceTo(caster->WorldBounds()) : 0));
-    }
+    for (const MeshRenderer* caster : casters) list.Add(MeshDraw::Of(*caster, kFarLookDistance));
 
     map->depth.Bind();
     kSolid.Apply();

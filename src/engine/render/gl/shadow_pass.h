@@ -43,9 +43,8 @@ private:
 
     void DrawKept(std::span<const MeshRenderer* const> casters, Vec3 toSun);
     // Those at the end of the list go without a shadow once there is no room to put their patches aside.
-    void DrawMoving(std::span<const MeshRenderer* const> casters, const Vantage& view);
-    // Each as it is seen from the view, if one is given; the kept map outlasts any one view, so it has none.
-    void DrawCasters(std::span<const MeshRenderer* const> casters, const Vantage* view = nullptr);
+    void DrawMoving(std::span<const MeshRenderer* const> casters);
+    void DrawCasters(std::span<const MeshRenderer* const> casters);
 
     MeshDrawer& meshes;
     std::optional<ShadowMap> map;
