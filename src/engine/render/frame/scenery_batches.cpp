@@ -11,7 +11,8 @@ namespace {
 constexpr std::size_t kMostLamps = 12;
 constexpr std::size_t kMostRooms = 4;
 constexpr int kMostIdleFlushes = 60;
-// Enough for the parts of a wide group that different lamps and rooms reach, each as two or three views see it.
+// Enough for the parts of a wide group that different lamps and rooms reach, each as two or three views see it. A merge
+// that no view has drawn for kMostIdleFlushes is let go of as well, so that only what is in sight takes memory.
 constexpr std::size_t kKeptMerges = 12;
 
 bool Reaches(const Lighting::LampLight& lamp, const Bounds& bounds, bool indoors, const Lighting& lighting) {
@@ -62,6 +63,7 @@ void SceneryBatches::Flush(DrawList& list, const Lighting& lighting) {
     for (Group& group : groups) group.idleFlushes = group.pieces.empty() ? group.idleFlushes + 1 : 0;
     std::erase_if(groups, [](const Group& group) { return group.idleFlushes > kMostIdleFlushes; });
     for (Group& group : groups) {
+        std::erase_if(group.merges, [&](const Merged& merged) { return flushes - merged.lastUsed > kMostIdleFlushes; });
         if (group.pieces.empty()) continue;
         // Copies of one mesh are drawn in one call as they are.
         std::map<const Mesh*, int> copies;
