@@ -58,6 +58,17 @@ protected:
         return sun;
     }
 
+    // Three pieces of still scenery side by side, 6 m ahead, each with a mesh of its own.
+    std::vector<MeshRenderer*> AddSceneryRow(const MaterialPtr& material) {
+        std::vector<MeshRenderer*> pieces;
+        for (const float x : {-1.5f, 0.0f, 1.5f}) {
+            SceneObject& object = NewObject("piece", {x, 0, 6});
+            pieces.push_back(&object.Add<MeshRenderer>(MakeCube(), std::vector{material}));
+            pieces.back()->isStatic = true;
+        }
+        return pieces;
+    }
+
     RenderStats Shoot() {
         Step();
         shot = engine->Capture();
@@ -231,12 +242,7 @@ TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallForAllOfItThatIsSeen) {
     Quality::Get().SetLevel(Quality::kLow);
     const RenderStats empty = Shoot();
     const MaterialPtr red = Unlit(kRed);
-    std::vector<MeshRenderer*> pieces;
-    for (const float x : {-1.5f, 0.0f, 1.5f}) {
-        SceneObject& object = NewObject("piece", {x, 0, 6});
-        pieces.push_back(&object.Add<MeshRenderer>(MakeCube(), std::vector{red}));
-        pieces.back()->isStatic = true;
-    }
+    const std::vector<MeshRenderer*> pieces = AddSceneryRow(red);
     RenderStats stats = Shoot();
     EXPECT_EQ(stats.drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(stats.triangles - empty.triangles, 3 * kCubeTriangles);
@@ -255,6 +261,19 @@ TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallForAllOfItThatIsSeen) {
     EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2);
     EXPECT_THAT(SeenAt({0, 0, 5.6f}), Looks(kRed));
     EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kGreen));
+}
+
+TEST_F(RendererTest, AMergeOfSceneryThatNoViewDrawsAnyMoreIsLetGo) {
+    Quality::Get().SetLevel(Quality::kLow);
+    const MaterialPtr red = Unlit(kRed);
+    const std::vector<MeshRenderer*> pieces = AddSceneryRow(red);
+    const int wholeSeen = Shoot().residentMeshes;
+    pieces[2]->Object().SetPosition({0, 0, -6});
+    const int partSeen = Shoot().residentMeshes;
+    EXPECT_EQ(partSeen, wholeSeen + 1) << "the part that is seen has a merge of its own";
+    // Some time with the whole out of sight.
+    for (int frame = 0; frame < 100; ++frame) Shoot();
+    EXPECT_EQ(Shoot().residentMeshes, partSeen - 1);
 }
 
 TEST_F(RendererTest, ARoomsWallsHideWhatItsOpeningDoesNotShow) {
