@@ -51,8 +51,9 @@ def link(name, data):
 
 
 def coarse_copy(node, ratio, far_from):
-    """Adds NODE_far: the node's mesh thinned to `ratio` of its triangles, which the game draws in its place
-    from `far_from` metres on. Colours, UVs and bone weights carry over, and it follows the same bones."""
+    """Adds NODE_far: the node's mesh thinned to `ratio` of its triangles, which the game draws
+    in its place from `far_from` metres on. Colours, UVs and bone weights carry over, and it
+    follows the same bones."""
     copy = node.copy()
     copy.data = node.data.copy()
     copy.name = copy.data.name = f"{node.name}_far"
@@ -64,6 +65,7 @@ def coarse_copy(node, ratio, far_from):
     thinning.ratio = ratio
     thinning.use_collapse_triangulate = True
     bpy.ops.object.modifier_apply(modifier=thinning.name)
+    # Only the skin's armature comes after thinning.
     for name, kind, target in kept:
         copy.modifiers.new(name, kind).object = target
     copy["coarse_of"] = node.name

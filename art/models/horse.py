@@ -5,7 +5,7 @@ from horses.coat import COATS
 from lib import occlusion, picture, scene
 from lib.mesh import Mesh
 
-# Beyond this the coat's finer curves and the locks of the mane are lost to the eye, and a coarser horse is drawn.
+# Beyond this the coat's finer curves and the mane's locks are lost to the eye: a coarser horse.
 FAR_FROM = 15
 COARSE_SHARE = {"coat": 0.3, "trim": 0.3}
 
