@@ -50,6 +50,29 @@ def link(name, data):
     return made
 
 
+def coarse_copy(node, ratio, far_from):
+    """Adds NODE_far: the node's mesh thinned to `ratio` of its triangles, which the game draws
+    in its place from `far_from` metres on. Colours, UVs and bone weights carry over, and it
+    follows the same bones."""
+    copy = node.copy()
+    copy.data = node.data.copy()
+    copy.name = copy.data.name = f"{node.name}_far"
+    bpy.context.scene.collection.objects.link(copy)
+    kept = [(each.name, each.type, getattr(each, "object", None)) for each in copy.modifiers]
+    copy.modifiers.clear()
+    bpy.context.view_layer.objects.active = copy
+    thinning = copy.modifiers.new("thin", "DECIMATE")
+    thinning.ratio = ratio
+    thinning.use_collapse_triangulate = True
+    bpy.ops.object.modifier_apply(modifier=thinning.name)
+    # Only the skin's armature comes after thinning.
+    for name, kind, target in kept:
+        copy.modifiers.new(name, kind).object = target
+    copy["coarse_of"] = node.name
+    copy["coarse_from"] = far_from
+    return copy
+
+
 def mesh_nodes():
     return [each for each in bpy.context.scene.objects if each.type == "MESH"]
 

@@ -5,6 +5,10 @@ from lib.mesh import Mesh
 from people import body, clips, head, skeleton
 from people.look import Look
 
+# Beyond this a face is a few pixels, and a coarser body is drawn.
+FAR_FROM = 15
+COARSE_SHARE = 0.4
+
 FAIR, OLIVE, TAN, BROWN, DARK = "#F8CCAC", "#E6B888", "#DCA070", "#B47A50", "#8A5838"
 
 LOOKS = {
@@ -109,9 +113,10 @@ LOOKS = {
 for name, look in LOOKS.items():
     scene.reset()
     bones = skeleton.build()
-    bones.skin("body", Mesh(body.build(look), head.build(look)))
+    figure = bones.skin("body", Mesh(body.build(look), head.build(look)))
     # Limbs move, so only the tight creases are darkened.
     occlusion.bake(reach=0.1, strength=0.35, rays=64)
+    scene.coarse_copy(figure, COARSE_SHARE, FAR_FROM)
     skeleton.add_points(bones)
     clips.record(bones)
     scene.export(f"person_{name}")

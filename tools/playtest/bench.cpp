@@ -61,17 +61,18 @@ constexpr double kPeopleTime = 100;
 constexpr float kFullShopDayTime = 8 * 3600;
 
 struct Viewpoint {
+    std::string name;
     Vec3 eye;
     Vec3 target;
 };
 
 const Viewpoint kStoreViewpoints[] = {
-    {{-0.8f, 1.65f, -9.2f}, {0, 1.65f, 0}},  // The whole front, from the pavement.
-    {{0, 1.65f, -1.2f}, {0, 1.4f, 10}},      // In at the door.
-    {{0, 1.65f, 6}, {0, 1.2f, 20}},          // Down the middle aisle.
-    {{-5.3f, 1.65f, 11.9f}, {5, 1.2f, 12}},  // Along a row of cupboards.
-    {{0, 1.65f, 20.3f}, {0, 1.4f, 0}},       // From the back wall to the street.
-    {{-28, 1.65f, -17}, {5, 1.65f, 0}},      // Across the whole lot.
+    {"front", {-0.8f, 1.65f, -9.2f}, {0, 1.65f, 0}},  // The whole front, from the pavement.
+    {"door", {0, 1.65f, -1.2f}, {0, 1.4f, 10}},       // In at the door.
+    {"aisle", {0, 1.65f, 6}, {0, 1.2f, 20}},          // Down the middle aisle.
+    {"row", {-5.3f, 1.65f, 11.9f}, {5, 1.2f, 12}},    // Along a row of cupboards.
+    {"back_wall", {0, 1.65f, 20.3f}, {0, 1.4f, 0}},   // From the back wall to the street.
+    {"lot", {-28, 1.65f, -17}, {5, 1.65f, 0}},        // Across the whole lot.
 };
 
 double Milliseconds(const std::function<void()>& work) {
@@ -130,14 +131,31 @@ Viewpoint StableViewpoint() {
     for (const Ref<HorseStall>& stall : stable.HorseStalls) stalls += stall->Object().Position();
     stalls /= static_cast<float>(stable.HorseStalls.size());
     const Vec3 door = stable.DoorPoint->Position();
-    return {{door.x, kEyeHeight, door.z}, {stalls.x, kHorseHeight, stalls.z}};
+    return {"stable", {door.x, kEyeHeight, door.z}, {stalls.x, kHorseHeight, stalls.z}};
 }
 
 struct DrawFigures {
     double frameMs = 0;
     int drawCalls = 0;
     int triangles = 0;
+    // For whoever has to bring the figures down: each viewpoint's worst, and where the triangles of its frame with
+    // the most of them went.
+    Json byViewpoint = Json::object();
 };
+
+// Pass by pass, the kinds that drew anything, each as [draw calls, triangles].
+Json SpentOf(const RenderStats& stats) {
+    Json spent = Json::object();
+    for (int pass = 0; pass < static_cast<int>(DrawPass::kCount); ++pass) {
+        for (int kind = 0; kind < static_cast<int>(DrawKind::kCount); ++kind) {
+            const DrawTally& tally = stats.spent[pass][kind];
+            if (tally.drawCalls == 0) continue;
+            spent[NameOf(static_cast<DrawPass>(pass))][NameOf(static_cast<DrawKind>(kind))] = {tally.drawCalls,
+                                                                                               tally.triangles};
+        }
+    }
+    return spent;
+}
 
 // Each figure from the viewpoint that is worst for it.
 DrawFigures TimeFrames(Session& session) {
@@ -153,15 +171,25 @@ DrawFigures TimeFrames(Session& session) {
         session.Wait(2 * CameraRig::kBlendTime);
         session.Draw();
         std::vector<double> samples;
+        int drawCalls = 0;
+        int triangles = 0;
+        Json spent;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
             samples.push_back(Milliseconds([&] {
                 session.Step();
                 session.Draw();
             }));
-            worst.drawCalls = std::max<int>(worst.drawCalls, Renderer::Get().Stats().drawCalls);
-            worst.triangles = std::max<int>(worst.triangles, Renderer::Get().Stats().triangles);
+            const RenderStats& stats = Renderer::Get().Stats();
+            drawCalls = std::max(drawCalls, stats.drawCalls);
+            if (stats.triangles > triangles) spent = SpentOf(stats);
+            triangles = std::max(triangles, stats.triangles);
         }
-        worst.frameMs = std::max(worst.frameMs, Percentile(samples, 0.5));
+        const double frameMs = Percentile(samples, 0.5);
+        worst.byViewpoint[viewpoint.name] = {
+            {"frame_ms", Rounded(frameMs)}, {"draw_calls", drawCalls}, {"triangles", triangles}, {"spent", spent}};
+        worst.triangles = std::max(worst.triangles, triangles);
+        worst.drawCalls = std::max(worst.drawCalls, drawCalls);
+        worst.frameMs = std::max(worst.frameMs, frameMs);
     }
     camera.Object().Destroy();
     return worst;
@@ -292,6 +320,7 @@ void PlayBench(Session& session, Json& report) {
     report["frame_ms"] = Rounded(full.frameMs);
     report["draw_calls"] = full.drawCalls;
     report["triangles"] = full.triangles;
+    report["draw_by_viewpoint"] = full.byViewpoint;
     report["rss_mb"] = std::round(PeakMegabytes());
 
     report["navmesh_ms"] =

@@ -77,6 +77,8 @@ void ReadExtras(const tinygltf::Value& values, ModelNode& node) {
     const Extras extras(values, node.name);
     node.layer = extras.String("layer");
     node.castsShadow = extras.Flag("shadow", true);
+    node.coarseOf = extras.String("coarse_of");
+    if (!node.coarseOf.empty()) node.coarseFrom = extras.Number("coarse_from");
     node.marker = ReadMarker(extras);
 }
 

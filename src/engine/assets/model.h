@@ -64,6 +64,10 @@ struct ModelNode {
     std::vector<MaterialPtr> materials;  // One per section of the mesh.
     std::vector<std::size_t> bones;      // Nodes; one per inverse bind of the mesh.
     bool castsShadow = true;
+    // Names the node whose mesh this one stands in for from `coarseFrom` metres on, with fewer triangles. Such a
+    // node is drawn only as that one's far look.
+    std::string coarseOf;
+    float coarseFrom = 0;
 };
 
 struct Model {

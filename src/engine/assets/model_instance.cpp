@@ -68,6 +68,23 @@ void AddRenderer(SceneObject& object, const ModelNode& node, const std::vector<S
     renderer.bones = Pick(objects, node.bones);
 }
 
+// The far look must fit the renderer that it stands in for, or it would be drawn with the wrong materials or bones.
+void AddCoarseLook(const Model& model, const ModelNode& coarse, const std::vector<SceneObject*>& objects) {
+    const auto near = std::ranges::find(model.nodes, coarse.coarseOf, &ModelNode::name);
+    MeshRenderer* renderer =
+        near == model.nodes.end() ? nullptr : objects[near - model.nodes.begin()]->Find<MeshRenderer>();
+    if (!renderer || !coarse.mesh) {
+        throw FatalError("'{}' is a far look of '{}', which has no mesh", coarse.name, coarse.coarseOf);
+    }
+    const Mesh& mesh = *renderer->GetMesh();
+    if (coarse.mesh->sections.size() != mesh.sections.size() || coarse.bones != near->bones ||
+        coarse.mesh->inverseBinds != mesh.inverseBinds) {
+        throw FatalError("'{}' does not have the sections and bones of '{}'", coarse.name, coarse.coarseOf);
+    }
+    renderer->coarseMesh = coarse.mesh;
+    renderer->coarseDistance = coarse.coarseFrom;
+}
+
 }  // namespace
 
 void BuildModelInstance(SceneObject& root, const Model& model, const std::map<std::string, Layer>& layers) {
@@ -84,8 +101,11 @@ void BuildModelInstance(SceneObject& root, const Model& model, const std::map<st
         objects.push_back(&object);
     }
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (model.nodes[i].mesh) AddRenderer(*objects[i], model.nodes[i], objects);
+        if (model.nodes[i].mesh && model.nodes[i].coarseOf.empty()) AddRenderer(*objects[i], model.nodes[i], objects);
         std::visit(AddMarked{*objects[i]}, model.nodes[i].marker);
+    }
+    for (const ModelNode& node : model.nodes) {
+        if (!node.coarseOf.empty()) AddCoarseLook(model, node, objects);
     }
     if (!model.clips.empty()) root.Add<Animator>(model.clips, Pick(objects, model.animatedNodes));
 }

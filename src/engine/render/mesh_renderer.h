@@ -18,8 +18,14 @@ public:
     bool isStatic = false;
     // Farther from the camera than this, it is drawn as a plain box of its mean colour. 0 for never.
     float simplifyDistance = 0;
+    // Farther than `coarseDistance`, this is drawn in place of the mesh: the same shape, bones and sections in fewer
+    // triangles. Null for none.
+    MeshPtr coarseMesh;
+    float coarseDistance = 0;
 
     const MeshPtr& GetMesh() const { return mesh; }
+    // What is drawn at this distance from the eye.
+    const MeshPtr& MeshAt(float distance) const { return coarseMesh && distance > coarseDistance ? coarseMesh : mesh; }
     const std::vector<MaterialPtr>& Materials() const { return materials; }
     // Sections beyond the list take its last material, so a list of one paints the whole mesh.
     void SetMaterials(std::vector<MaterialPtr> value);

@@ -60,9 +60,11 @@ RenderStats Renderer::Passes::DrawFrame(GLuint framebuffer, const Overlay& overl
         const IVec2 size = glm::max(IVec2(Vec2(screen) * Quality::Get().ResolutionScale()), 1);
         if (!world || world->Size() != size) world.emplace(size, RenderTarget::Kind::ColorAndDepth);
         DrawWorld(*camera);
+        device.CountAs(DrawPass::Screens);
         BindFramebuffer(framebuffer, screen);
         present.Draw(*world, Quality::Get().HasSmoothing());
     } else {
+        device.CountAs(DrawPass::Screens);
         BindFramebuffer(framebuffer, screen);
         ClearAll(kBlack);
     }
@@ -74,12 +76,15 @@ void Renderer::Passes::DrawWorld(const Camera& camera) {
     const Lighting lighting = Lighting::OfScene();
     const Vantage view = Vantage::Of(camera);
     const Visibility visibility(view);
+    device.CountAs(DrawPass::Shadows);
     shadows.Update(view, visibility, lighting);
 
+    device.CountAs(DrawPass::World);
     world->Bind();
     ClearAll(kBlack);
     DrawView(view, visibility, lighting, /*withSky=*/true);
 
+    device.CountAs(DrawPass::OverlayViews);
     for (const Camera& other : RenderScene::Get().cameras) {
         if (!other.isOverlay) continue;
         const Vantage overlayView = Vantage::Of(other);
@@ -134,6 +139,7 @@ Bitmap Renderer::Render(const ModelPicture& picture) {
     list.Sort();
 
     passes->device.BeginFrame();
+    passes->device.CountAs(DrawPass::World);
     const RenderTarget target(picture.size * kPictureOversampling, RenderTarget::Kind::ColorAndDepth);
     target.Bind();
     ClearAll(kClear);

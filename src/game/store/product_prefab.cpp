@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
 #include "game/catalogue/furniture_data.h"
@@ -22,6 +23,8 @@ constexpr float kPlainBoxDistance = 5;
 constexpr float kThinnestTarget = 0.05f;
 
 constexpr float kTagScale = 1.25f;
+// Where a tag is three pixels high, and its gold rim and cream face have blurred into one colour.
+constexpr float kTagPlainBoxDistance = 10;
 // Far larger than the tag, and reaching out past the cupboard's front.
 const Vec3 kTagTargetSize{0.3f, 0.11f, 0.06f};
 const Vec3 kTagTargetCentre{0, -0.01f, 0.025f};
@@ -95,6 +98,7 @@ PriceLabel& BuildPriceTag() {
     SceneObject& tag = Assets::Get().Instantiate("price_tag");
     tag.SetLayer(kInteractableLayer);
     tag.SetLocalScale(Vec3{kTagScale});
+    tag.Child("tag").Get<MeshRenderer>().simplifyDistance = kTagPlainBoxDistance;
 
     auto& target = tag.Add<BoxCollider>();
     target.centre = kTagTargetCentre;

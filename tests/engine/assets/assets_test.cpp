@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/gltf_loader.h"
 #include "engine/assets/image_file.h"
+#include "engine/assets/model_instance.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "platform/fatal_error.h"
@@ -47,6 +48,18 @@ TEST_F(AssetsTest, PartsThatAModelRepeatsShareOneMesh) {
     ASSERT_TRUE(meshOf("door_0"));
     EXPECT_EQ(meshOf("door_7"), meshOf("door_0"));
     EXPECT_NE(meshOf("roof"), meshOf("door_0"));
+}
+
+TEST_F(AssetsTest, AHorsesFarLookFollowsItsBonesInPlaceOfTheCoat) {
+    SceneObject& horse = NewObject("horse");
+    BuildModelInstance(horse, Assets::Get().GetModel("horses/bay"), {{"interactable", kDefaultLayer}});
+    const auto& coat = horse.Child("coat").Get<SkinnedMeshRenderer>();
+    ASSERT_TRUE(coat.coarseMesh);
+    EXPECT_LT(coat.coarseMesh->indices.size(), coat.GetMesh()->indices.size() / 2);
+    EXPECT_EQ(coat.coarseMesh->inverseBinds, coat.GetMesh()->inverseBinds);
+    EXPECT_EQ(coat.MeshAt(coat.coarseDistance + 1), coat.coarseMesh);
+    EXPECT_EQ(coat.MeshAt(coat.coarseDistance), coat.GetMesh());
+    EXPECT_FALSE(horse.Child("coat_far").Find<MeshRenderer>()) << "it is drawn only as the coat's far look";
 }
 
 TEST_F(AssetsTest, AMissingFileIsNamed) {

@@ -58,6 +58,17 @@ protected:
         return sun;
     }
 
+    // Three pieces of still scenery side by side, 6 m ahead, each with a mesh of its own.
+    std::vector<MeshRenderer*> AddSceneryRow(const MaterialPtr& material) {
+        std::vector<MeshRenderer*> pieces;
+        for (const float x : {-1.5f, 0.0f, 1.5f}) {
+            SceneObject& object = NewObject("piece", {x, 0, 6});
+            pieces.push_back(&object.Add<MeshRenderer>(MakeCube(), std::vector{material}));
+            pieces.back()->isStatic = true;
+        }
+        return pieces;
+    }
+
     RenderStats Shoot() {
         Step();
         shot = engine->Capture();
@@ -208,16 +219,30 @@ TEST_F(RendererTest, CopiesShareACallAndFarOnesBecomePlainBoxesOfTheirColour) {
     EXPECT_THAT(SeenAt({1.28f, 0, 19.6f}), Looks(kGreen));
 }
 
-TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallWhenSeenWholeAndGoesPieceByPieceOtherwise) {
+TEST_F(RendererTest, FarAwayTheCoarseLookIsDrawnInItsPlaceAndItAlwaysCastsTheShadow) {
+    LookDownOnGround();
+    // The same box twice over, so that it has twice the triangles of its coarse look.
+    auto fine = MakeCube();
+    fine->indices.insert(fine->indices.end(), fine->indices.begin(), fine->indices.end());
+    fine->sections = {{0, static_cast<std::uint32_t>(fine->indices.size())}};
+    auto& box = NewObject("box", {0, 3, 0}).Add<MeshRenderer>(fine, std::vector{matte});
+    Shoot();  // Which draws the kept shadows too.
+    const int onlyFine = Shoot().triangles;
+    const float sunlit = BrightnessAt({-4, 0, 0});
+
+    box.coarseMesh = MakeCube();
+    box.coarseDistance = 20;
+    EXPECT_EQ(Shoot().triangles, onlyFine - kCubeTriangles) << "the shadow map's texels are coarser than either";
+    EXPECT_LT(BrightnessAt({3, 0, 0}), sunlit * 0.85f) << "it still casts its shadow";
+    box.coarseDistance = 5;
+    EXPECT_EQ(Shoot().triangles, onlyFine - 2 * kCubeTriangles);
+}
+
+TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallForAllOfItThatIsSeen) {
     Quality::Get().SetLevel(Quality::kLow);
     const RenderStats empty = Shoot();
     const MaterialPtr red = Unlit(kRed);
-    std::vector<MeshRenderer*> pieces;
-    for (const float x : {-1.5f, 0.0f, 1.5f}) {
-        SceneObject& object = NewObject("piece", {x, 0, 6});
-        pieces.push_back(&object.Add<MeshRenderer>(MakeCube(), std::vector{red}));
-        pieces.back()->isStatic = true;
-    }
+    const std::vector<MeshRenderer*> pieces = AddSceneryRow(red);
     RenderStats stats = Shoot();
     EXPECT_EQ(stats.drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(stats.triangles - empty.triangles, 3 * kCubeTriangles);
@@ -225,9 +250,30 @@ TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallWhenSeenWholeAndGoesPiece
 
     pieces[1]->Object().SetPosition({0, 0, -6});
     stats = Shoot();
-    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(stats.triangles - empty.triangles, 2 * kCubeTriangles) << "no more is drawn than is seen";
-    EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kRed));
+    for (const float x : {-1.5f, 1.5f}) EXPECT_THAT(SeenAt({x, 0, 5.6f}), Looks(kRed)) << x;
+    EXPECT_THAT(SeenAt({0, 0, 5.6f}), testing::Not(Looks(kRed))) << "the merge follows the piece that moved away";
+
+    pieces[1]->Object().SetPosition({0, 0, 6});
+    pieces[2]->SetMaterials({Unlit(kGreen)});
+    stats = Shoot();
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2);
+    EXPECT_THAT(SeenAt({0, 0, 5.6f}), Looks(kRed));
+    EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kGreen));
+}
+
+TEST_F(RendererTest, AMergeOfSceneryThatNoViewDrawsAnyMoreIsLetGo) {
+    Quality::Get().SetLevel(Quality::kLow);
+    const MaterialPtr red = Unlit(kRed);
+    const std::vector<MeshRenderer*> pieces = AddSceneryRow(red);
+    const int wholeSeen = Shoot().residentMeshes;
+    pieces[2]->Object().SetPosition({0, 0, -6});
+    const int partSeen = Shoot().residentMeshes;
+    EXPECT_EQ(partSeen, wholeSeen + 1) << "the part that is seen has a merge of its own";
+    // Some time with the whole out of sight.
+    for (int frame = 0; frame < 100; ++frame) Shoot();
+    EXPECT_EQ(Shoot().residentMeshes, partSeen - 1);
 }
 
 TEST_F(RendererTest, ARoomsWallsHideWhatItsOpeningDoesNotShow) {

@@ -4,8 +4,8 @@
 
 namespace tallowin {
 
-MeshDraw MeshDraw::Of(const MeshRenderer& renderer) {
-    return {.mesh = renderer.GetMesh(),
+MeshDraw MeshDraw::Of(const MeshRenderer& renderer, float distance) {
+    return {.mesh = renderer.MeshAt(distance),
             .materials = renderer.Materials(),
             .matrix = renderer.Object().Matrix(),
             .skin = renderer.SkinMatrices(),
@@ -19,7 +19,8 @@ void DrawList::Add(const MeshDraw& draw) {
         const Material& material = MaterialOfSection(draw.materials, section);
         MeshBatch& batch = BatchFor({draw.mesh.get(), section, &material, mirrored, draw.indoors}, skinned);
         if (batch.instances.empty()) {
-            batch = {&draw.mesh, draw.mesh->sections[section], &material, mirrored, draw.indoors};
+            batch = {&draw.mesh,   draw.mesh->sections[section],           &material, mirrored,
+                     draw.indoors, skinned ? DrawKind::Figures : draw.kind};
             for (const Mat4& bone : draw.skin) batch.skin.push_back(RowsOf(bone));
         }
         batch.instances.push_back({RowsOf(draw.matrix), draw.tint, draw.distance});

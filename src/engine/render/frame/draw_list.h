@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_stats.h"
 
 namespace tallowin {
 
@@ -30,6 +31,7 @@ struct MeshBatch {
     // A mirrored matrix turns the winding round.
     bool mirrored = false;
     bool indoors = false;
+    DrawKind kind = DrawKind::Meshes;
     std::vector<MeshInstance> instances;
     std::vector<AffineRows> skin;
     Bounds bounds;
@@ -37,7 +39,8 @@ struct MeshBatch {
 
 // One copy of a mesh, somewhere in the world.
 struct MeshDraw {
-    static MeshDraw Of(const MeshRenderer& renderer);
+    // As seen from this far away.
+    static MeshDraw Of(const MeshRenderer& renderer, float distance = 0);
 
     const MeshPtr& mesh;
     std::span<const MaterialPtr> materials;
@@ -47,6 +50,8 @@ struct MeshDraw {
     Vec3 tint{1};
     float distance = 0;
     bool indoors = false;
+    // Figures are told by their bones.
+    DrawKind kind = DrawKind::Meshes;
 };
 
 class DrawList {

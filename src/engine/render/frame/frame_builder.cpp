@@ -136,7 +136,7 @@ void FrameBuilder::AddMeshes(ViewContents& contents, const Vantage& view, const 
         const float distance = view.DistanceTo(bounds);
         const bool isFar = renderer.simplifyDistance > 0 && distance > renderer.simplifyDistance;
         const bool isSolid = !renderer.Materials().front()->transparent;
-        MeshDraw draw = isFar && isSolid ? standIns.For(renderer, view.eye) : MeshDraw::Of(renderer);
+        MeshDraw draw = isFar && isSolid ? standIns.For(renderer, view.eye) : MeshDraw::Of(renderer, distance);
         // By the centre, so that a wide backdrop round the eye does not count as near.
         draw.distance = glm::distance(view.eye, bounds.Centre());
         draw.indoors = visibility.IsIndoors(bounds);

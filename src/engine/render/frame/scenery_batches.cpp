@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t kMostLamps = 12;
 constexpr std::size_t kMostRooms = 4;
 constexpr int kMostIdleFlushes = 60;
+// Enough for the parts of a wide group that different lamps and rooms reach, each as two or three views see it. A merge
+// that no view has drawn for kMostIdleFlushes is let go of as well, so that only what is in sight takes memory.
+constexpr std::size_t kKeptMerges = 12;
 
 bool Reaches(const Lighting::LampLight& lamp, const Bounds& bounds, bool indoors, const Lighting& lighting) {
     const Vec3 nearest = glm::clamp(lamp.position, bounds.min, bounds.max);
@@ -48,15 +51,19 @@ void SceneryBatches::Add(const MeshRenderer& renderer, bool seen, bool indoors, 
     if (group == groups.end()) {
         group = groups.insert(groups.end(), Group{.material = material, .layer = layer, .indoors = indoors});
         group->materials = {renderer.Materials().front()};
+        // Draws point into the merges, so they must stay where they are.
+        group->merges.reserve(kKeptMerges);
     }
     group->pieces.push_back({&renderer, seen, distance});
 }
 
 void SceneryBatches::Flush(DrawList& list, const Lighting& lighting) {
+    ++flushes;
     // Views may show different layers, so a group is let go of only once no view has shown it for a while.
     for (Group& group : groups) group.idleFlushes = group.pieces.empty() ? group.idleFlushes + 1 : 0;
     std::erase_if(groups, [](const Group& group) { return group.idleFlushes > kMostIdleFlushes; });
     for (Group& group : groups) {
+        std::erase_if(group.merges, [&](const Merged& merged) { return flushes - merged.lastUsed > kMostIdleFlushes; });
         if (group.pieces.empty()) continue;
         // Copies of one mesh are drawn in one call as they are.
         std::map<const Mesh*, int> copies;
@@ -65,46 +72,78 @@ void SceneryBatches::Flush(DrawList& list, const Lighting& lighting) {
         for (const Piece& piece : group.pieces) {
             if (isCopy(piece) && piece.seen) AddOne(list, piece, group.indoors);
         }
-        std::erase_if(group.pieces, isCopy);
+        std::erase_if(group.pieces, [&](const Piece& piece) { return isCopy(piece) || !piece.seen; });
 
-        Bounds bounds;
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> madeOf;
-        float nearest = std::numeric_limits<float>::max();
-        for (const Piece& piece : group.pieces) {
-            bounds.Add(piece.renderer->WorldBounds());
-            madeOf.emplace_back(piece.renderer->Serial(), piece.renderer->Revision());
-            nearest = std::min(nearest, piece.distance);
-        }
-        const bool seenWhole = std::ranges::all_of(group.pieces, &Piece::seen);
-        if (group.pieces.size() > 1 && seenWhole && IsLitAlike(bounds, group.indoors, lighting)) {
-            if (madeOf != group.madeOf || !group.merged) {
-                group.madeOf = std::move(madeOf);
-                group.merged = Merge(group);
+        for (const Cluster& cluster : LitAlike(group.pieces, group.indoors, lighting)) {
+            if (cluster.pieces.size() == 1) {
+                AddOne(list, cluster.pieces.front(), group.indoors);
+                continue;
             }
-            list.Add({.mesh = group.merged,
+            MadeOf madeOf;
+            float nearest = std::numeric_limits<float>::max();
+            for (const Piece& piece : cluster.pieces) {
+                madeOf.emplace_back(piece.renderer->Serial(), piece.renderer->Revision());
+                nearest = std::min(nearest, piece.distance);
+            }
+            list.Add({.mesh = MergeOf(group, cluster.pieces, std::move(madeOf)),
                       .materials = group.materials,
-                      .bounds = bounds,
+                      .bounds = cluster.bounds,
                       .distance = nearest,
-                      .indoors = group.indoors});
-        } else {
-            for (const Piece& piece : group.pieces) {
-                if (piece.seen) AddOne(list, piece, group.indoors);
-            }
+                      .indoors = group.indoors,
+                      .kind = DrawKind::Scenery});
         }
         group.pieces.clear();
     }
+}
+
+// In the order met, each piece joins the first cluster that stays lit alike with it.
+std::vector<SceneryBatches::Cluster> SceneryBatches::LitAlike(std::span<const Piece> pieces, bool indoors,
+                                                              const Lighting& lighting) {
+    std::vector<Cluster> clusters;
+    for (const Piece& piece : pieces) {
+        const Bounds bounds = piece.renderer->WorldBounds();
+        const auto joined = [&](const Cluster& cluster) {
+            Bounds both = cluster.bounds;
+            both.Add(bounds);
+            return both;
+        };
+        const auto fits = std::ranges::find_if(
+            clusters, [&](const Cluster& cluster) { return IsLitAlike(joined(cluster), indoors, lighting); });
+        if (fits == clusters.end()) {
+            clusters.push_back({bounds, {piece}});
+        } else {
+            fits->bounds = joined(*fits);
+            fits->pieces.push_back(piece);
+        }
+    }
+    return clusters;
 }
 
 void SceneryBatches::AddOne(DrawList& list, const Piece& piece, bool indoors) {
     MeshDraw draw = MeshDraw::Of(*piece.renderer);
     draw.distance = piece.distance;
     draw.indoors = indoors;
+    draw.kind = DrawKind::Pieces;
     list.Add(draw);
 }
 
-MeshPtr SceneryBatches::Merge(const Group& group) {
+const MeshPtr& SceneryBatches::MergeOf(Group& group, std::span<const Piece> pieces, MadeOf madeOf) {
+    auto found = std::ranges::find(group.merges, madeOf, &Merged::madeOf);
+    if (found == group.merges.end()) {
+        if (group.merges.size() < kKeptMerges) {
+            found = group.merges.emplace(group.merges.end());
+        } else {
+            found = std::ranges::min_element(group.merges, {}, &Merged::lastUsed);
+        }
+        *found = {std::move(madeOf), Merge(pieces)};
+    }
+    found->lastUsed = flushes;
+    return found->mesh;
+}
+
+MeshPtr SceneryBatches::Merge(std::span<const Piece> pieces) {
     auto merged = std::make_shared<Mesh>();
-    for (const Piece& piece : group.pieces) {
+    for (const Piece& piece : pieces) {
         const Mesh& mesh = *piece.renderer->GetMesh();
         const Mat4& matrix = piece.renderer->Object().Matrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));

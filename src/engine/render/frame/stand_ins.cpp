@@ -82,7 +82,8 @@ MeshDraw StandIns::For(const MeshRenderer& renderer, Vec3 eye) {
             .materials = plain,
             .matrix = {Vec4(faces[0].axis, 0), Vec4(faces[1].axis, 0), Vec4(faces[2].axis, 0), Vec4(centre, 1)},
             .bounds = renderer.WorldBounds(),
-            .tint = MeanColorOf(renderer)};
+            .tint = MeanColorOf(renderer),
+            .kind = DrawKind::StandIns};
 }
 
 Vec3 StandIns::MeanColorOf(const MeshRenderer& renderer) {

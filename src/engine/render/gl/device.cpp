@@ -38,7 +38,10 @@ void Device::BeginFrame() {
 }
 
 RenderStats Device::Stats() const {
-    return {stats.drawCalls, stats.triangles, static_cast<int>(meshes.Size()), static_cast<int>(textures.Size())};
+    RenderStats counted = stats;
+    counted.residentMeshes = static_cast<int>(meshes.Size());
+    counted.residentTextures = static_cast<int>(textures.Size());
+    return counted;
 }
 
 Program& Device::UseProgram(const std::string& name, ShaderVariant variant) {
@@ -58,8 +61,12 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
 void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             BufferOffset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));
+    const auto triangles = static_cast<int>(indexCount / 3 * instances);
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(indexCount / 3 * instances);
+    stats.triangles += triangles;
+    DrawTally& tally = stats.Spent(countedPass, countedKind);
+    ++tally.drawCalls;
+    tally.triangles += triangles;
 }
 
 void Device::DrawScreenTriangle() {
@@ -67,6 +74,9 @@ void Device::DrawScreenTriangle() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     ++stats.triangles;
+    DrawTally& tally = stats.Spent(countedPass, DrawKind::Backdrop);
+    ++tally.drawCalls;
+    ++tally.triangles;
 }
 
 }  // namespace tallowin

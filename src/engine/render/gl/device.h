@@ -31,6 +31,9 @@ public:
     // Frees the copies of what is gone, and starts counting anew.
     void BeginFrame();
     RenderStats Stats() const;
+    // What the draw calls that follow are counted as.
+    void CountAs(DrawPass pass) { countedPass = pass; }
+    void CountAs(DrawKind kind) { countedKind = kind; }
 
     Program& UseProgram(const std::string& name, ShaderVariant variant = {});
     void BindMesh(const MeshPtr& mesh) { meshes.For(mesh).Bind(); }
@@ -49,6 +52,8 @@ private:
     std::shared_ptr<Texture> white;
     GlVertexArray noVertices;
     RenderStats stats;
+    DrawPass countedPass = DrawPass::World;
+    DrawKind countedKind = DrawKind::Meshes;
 };
 
 }  // namespace tallowin

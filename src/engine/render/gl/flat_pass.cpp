@@ -20,6 +20,7 @@ void FlatPass::Upload(const std::vector<AnyVertex>& vertexData, const std::vecto
 void FlatPass::Draw(const FlatList& list, const Vantage& view, const DrawState& state) {
     if (list.IsEmpty()) return;
     state.Apply();
+    device.CountAs(DrawKind::Flats);
     device.UseProgram("flat").Set("toClip", view.worldToClip);
     for (const FlatList::Batch& batch : list.Batches()) {
         Upload(batch.vertices, batch.indices);
@@ -32,6 +33,7 @@ void FlatPass::DrawOverlay(const Overlay& overlay, IVec2 screenSize) {
     if (overlay.batches.empty()) return;
     const Vec2 screen = screenSize;
     kOnTop.Apply();
+    device.CountAs(DrawKind::Widgets);
     device.UseProgram("flat").Set("toClip", glm::ortho(0.0f, screen.x, 0.0f, screen.y));
     Upload(overlay.vertices, overlay.indices);
 

@@ -15,6 +15,7 @@ void MeshDrawer::Draw(const MeshBatch& batch, Program& program) {
     }
     program.Set("skin", batch.skin);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    device.CountAs(batch.kind);
     device.DrawIndexed(batch.section.first, batch.section.count, batch.instances.size());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/quality.h"
 
@@ -20,6 +21,9 @@ constexpr float kMovingShadowDistance = 32;
 const IVec2 kAsideSize{1024, 768};
 constexpr float kSlopeBias = 1.5f;
 constexpr float kDepthBias = 8;
+// A texel of the map is a few centimetres wide, coarser than anything that a far look leaves out, so a shadow is
+// drawn from the far look however near its caster is.
+constexpr float kFarLookDistance = std::numeric_limits<float>::infinity();
 
 // Slides every point along the sunbeams to the ground, and keeps its height as y.
 Mat4 AlongSunbeams(Vec3 toSun) {
@@ -131,7 +135,7 @@ void ShadowPass::DrawMoving(std::span<const MeshRenderer* const> casters) {
 
 void ShadowPass::DrawCasters(std::span<const MeshRenderer* const> casters) {
     DrawList list;
-    for (const MeshRenderer* caster : casters) list.Add(MeshDraw::Of(*caster));
+    for (const MeshRenderer* caster : casters) list.Add(MeshDraw::Of(*caster, kFarLookDistance));
 
     map->depth.Bind();
     kSolid.Apply();
