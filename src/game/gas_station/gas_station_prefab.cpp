@@ -44,6 +44,8 @@ const Color kHoseColour = Color::Hex(0x2B2B30);
 constexpr float kPumpLabelHeight = 0.09f;
 constexpr float kBannerTextHeight = 0.42f;
 constexpr float kArrowDown = 90;
+// The tyres of the client car and of the tanker.
+constexpr float kWheelRadius = 0.37f;
 constexpr float kQuarterTurn = 90;
 
 // The catalogue of the forecourt: it lives as long as the scene, which keeps pointers into it.
@@ -199,6 +201,16 @@ void BuildBanner(SceneObject& station, const std::vector<const FuelType*>& fuels
     }
 }
 
+// Wheels roll as fast as their vehicle drives, and stand still until it sets off.
+void AddWheelSpinners(SceneObject& model, float speed) {
+    const float degreesPerSecond = glm::degrees(speed / kWheelRadius);
+    for (const Ref<SceneObject>& wheel : NumberedChildren(model, "wheel")) {
+        auto& spinner = wheel->Add<RotatingObject>();
+        spinner.rotateSpeed = {degreesPerSecond, 0, 0};
+        spinner.SetEnabled(false);
+    }
+}
+
 // A car that comes to be washed wears road dust over its paint: a dull brown cast.
 std::shared_ptr<Texture> RoadDust() {
     static constexpr Rgba kDust{170, 150, 120, 255};
@@ -212,6 +224,7 @@ ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels
     SceneObject& model = Assets::Get().Instantiate("client_car");
     auto& car = model.Add<ClientCar>();
     car.moveSpeed = speed;
+    AddWheelSpinners(model, speed);
     car.bodyRenderer = model.Child("body").Get<MeshRenderer>();
     car.getInOutPoint = model.Child("get_in_out_point");
     car.dirtTexture = dust;
@@ -247,6 +260,7 @@ Tanker& BuildTanker(float speed) {
     SceneObject& model = Assets::Get().Instantiate("tanker");
     auto& tanker = model.Add<Tanker>();
     tanker.moveSpeed = speed;
+    AddWheelSpinners(model, speed);
     tanker.startCheckObstaclesPoint = model.Child("obstacle_probe");
     tanker.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
     return tanker;

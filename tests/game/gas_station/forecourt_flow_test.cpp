@@ -100,6 +100,14 @@ protected:
         return {due, type};
     }
 
+    // The line over the bill on the till's display that says what the forecourt sold: "fuel", "wash", or none.
+    static std::string ForecourtLine(const Checkout& checkout) {
+        if (!checkout.fuelingWashingLabels->IsActiveSelf()) return "";
+        const bool fuel = checkout.fuelingLabel->IsActiveSelf();
+        const bool wash = checkout.washingLabel->IsActiveSelf();
+        return fuel == wash ? "both" : fuel ? "fuel" : "wash";
+    }
+
     static float GoodsOf(const StoreClient& driver) {
         float goods = 0;
         for (const Ref<ShopProduct>& product : driver.BoughtProducts()) goods += product->GetCurrentPrice();
@@ -131,10 +139,17 @@ TEST_F(ForecourtTest, AFuelDeliveryTankerStopsForThePlayerFillsTheCisternAndLeav
         [&] { return tanker->Object().Position().x > -40 && !tanker->IsMoving(); }, 20);
     const Vec3 stopped = tanker->Object().Position();
     EXPECT_LT(stopped.x, inTheWay.x - 1);
+    const SceneObject& wheel = tanker->Object().Child("wheel_0");
+    const Quat still = wheel.LocalRotation();
     session.Wait(3);
     EXPECT_THAT(tanker->Object().Position(), IsNear(stopped, 0.01f));
+    EXPECT_EQ(wheel.LocalRotation(), still);
 
     robot.WalkTo({-20, 0, -10.8f}, 0.5f);
+    session.WaitUntil(
+        "the tanker to drive on", [&] { return tanker->IsMoving(); }, 5);
+    session.Wait(0.2);
+    EXPECT_NE(wheel.LocalRotation(), still);
     session.WaitUntil(
         "the tanker to park at the cistern", [&] { return tanker->State == TankerState::Tanking; }, 30);
     EXPECT_TRUE(cistern.IsFilling());
@@ -174,7 +189,9 @@ TEST_F(ForecourtTest, ACarServesItselfThenTheDriverPaysForTheFuelAtTheTillAndDri
     const float goods = GoodsOf(*driver);
     const int checkouts = DataSaver::Instance().GetCheckouts();
     const float dollars = Dollars();
+    EXPECT_EQ(ForecourtLine(checkout), "fuel");
     const Sale sale = ServeDriver(*driver);
+    EXPECT_EQ(ForecourtLine(checkout), "");
     EXPECT_NEAR(sale.due - goods, fuelBill, 0.005f);
     EXPECT_GE(Dollars() - dollars, sale.due - 0.005f);
     EXPECT_EQ(DataSaver::Instance().GetCheckouts(), checkouts + 1);
@@ -287,7 +304,9 @@ TEST_F(WashingTest, ACarIsWashedAutomaticallyThenTheDriverPaysForTheWashAtTheTil
     session.WaitUntil(
         "the driver at the counter", [&] { return checkout.CurrentClient == driver; }, kDrive);
     const float goods = GoodsOf(*driver);
+    EXPECT_EQ(ForecourtLine(checkout), "wash");
     const Sale sale = ServeDriver(*driver);
+    EXPECT_EQ(ForecourtLine(checkout), "");
     EXPECT_NEAR(sale.due - goods, RoundedToCents(station.washingData->MyStorePrice()), 0.005f);
     WaitForCarGone(carRef);
     EXPECT_FALSE(station.IsOccupied());
