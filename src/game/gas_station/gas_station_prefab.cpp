@@ -40,6 +40,8 @@ namespace {
 // Over the player's own view while the tank is filled by hand.
 constexpr int kFuelCameraPriority = 10;
 constexpr float kHoseWidth = 0.025f;
+// Low on the right of the view, pointing ahead.
+const Vec3 kToolInHand{0.22f, -0.22f, 0.45f};
 const Color kHoseColour = Color::Hex(0x2B2B30);
 constexpr float kPumpLabelHeight = 0.09f;
 constexpr float kBannerTextHeight = 0.42f;
@@ -211,6 +213,16 @@ void AddWheelSpinners(SceneObject& model, float speed) {
     }
 }
 
+// The hose from the pump to a pistol, drawn in the world even when the pistol is in the player's hand.
+LineRenderer& AddHose(SceneObject& parent) {
+    SceneObject& hose = parent.AddChild("hose");
+    hose.SetLayer(kDefaultLayer);
+    auto& line = hose.Add<LineRenderer>();
+    line.width = kHoseWidth;
+    line.color = kHoseColour;
+    return line;
+}
+
 // A car that comes to be washed wears road dust over its paint: a dull brown cast.
 std::shared_ptr<Texture> RoadDust() {
     static constexpr Rgba kDust{170, 150, 120, 255};
@@ -246,11 +258,7 @@ ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels
     closeUp.SetActive(false);
     filler.camera = closeUp;
 
-    SceneObject& hose = model.AddChild("hose");
-    hose.SetLayer(kDefaultLayer);
-    auto& line = hose.Add<LineRenderer>();
-    line.width = kHoseWidth;
-    line.color = kHoseColour;
+    LineRenderer& line = AddHose(model);
     filler.pistols.push_back({fuels, model.Child("fuel_pistol"), model.Child("fuel_pistol_end"), line});
     car.fuelFiller = filler;
     return car;
@@ -266,29 +274,26 @@ Tanker& BuildTanker(float speed) {
     return tanker;
 }
 
+// A tool in the player's right hand, put away until it is taken. Returns its model.
+template <class Tool>
+SceneObject& AddHandTool(PlayerObject& player, Tool& tool, const std::string& id) {
+    tool.Id = id;
+    SceneObject& model = Assets::Get().Instantiate(id, &tool.Object());
+    model.SetLayerWithChildren(kToolLayer);
+    model.SetLocalPosition(kToolInHand);
+    tool.SetActive(false);
+    player.tools.emplace_back(tool);
+    return model;
+}
+
 void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels) {
     auto& pistol = player.Camera->AddChild("fuel_pistol_in_hand").Add<FuelingPistolTool>();
-    pistol.Id = "fuel_pistol";
     pistol.acceptableFuelTypes = fuels;
-    SceneObject& pistolModel = Assets::Get().Instantiate("fuel_pistol", &pistol.Object());
-    pistolModel.SetLayerWithChildren(kToolLayer);
-    pistolModel.SetLocalPosition({0.22f, -0.22f, 0.45f});
-    pistol.pistolEnd = pistolModel.Child("hose_end");
-    SceneObject& hose = pistol.Object().AddChild("hose");
-    hose.SetLayer(kDefaultLayer);
-    auto& line = hose.Add<LineRenderer>();
-    line.width = kHoseWidth;
-    line.color = kHoseColour;
-    pistol.lineRenderer = line;
-    pistol.SetActive(false);
-    player.tools.emplace_back(pistol);
+    pistol.pistolEnd = AddHandTool(player, pistol, "fuel_pistol").Child("hose_end");
+    pistol.lineRenderer = AddHose(pistol.Object());
 
     auto& gun = player.Camera->AddChild("washing_gun_in_hand").Add<WashingGunTool>();
-    gun.Id = "washing_gun";
-    SceneObject& gunModel = Assets::Get().Instantiate("washing_gun", &gun.Object());
-    gunModel.SetLayerWithChildren(kToolLayer);
-    gunModel.SetLocalPosition({0.22f, -0.22f, 0.45f});
-    auto& spray = gunModel.Child("nozzle").Add<ParticleSystem>();
+    auto& spray = AddHandTool(player, gun, "washing_gun").Child("nozzle").Add<ParticleSystem>();
     spray.coneAngle = 12;
     spray.speed = 4;
     spray.lifetime = 0.4f;
@@ -299,8 +304,6 @@ void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels)
     spray.emissionEnabled = false;
     spray.Object().SetLayer(kDefaultLayer);
     gun.particles = spray;
-    gun.SetActive(false);
-    player.tools.emplace_back(gun);
 }
 
 }  // namespace
