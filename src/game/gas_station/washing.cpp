@@ -11,23 +11,6 @@
 
 namespace tallowin {
 
-std::string CleaningFluidType::LocalizedName() const {
-    return LocalizationManager::GetLocalizedString(nameLocalizedString);
-}
-
-std::string CleaningFluidType::LocalizedUnit() const {
-    return LocalizationManager::GetLocalizedString(unitLocalizedString);
-}
-
-float CleaningFluidType::MyStorePrice() const {
-    Log::Info("return default cleaninig fluid");
-    return unitPrice;
-}
-
-void CleaningFluidType::SetMyStorePrice(float /*price*/) const {
-    MarketPriceChanged.Raise(*this);
-}
-
 void WashingData::SetMyStorePrice(float price) const {
     ProductData::SetMyStorePrice(price);
     PriceChanged.Raise();
