@@ -55,7 +55,10 @@ def pump():
     markers.point("pump_0_arrow", (0, 2.4, 0), parent=node)
     markers.point("pump_0_low_fuel", (0, 2.05, 0.32), parent=node)
     for slot, x in enumerate((-0.22, 0.22)):
-        markers.point(f"pump_0_label_{slot}", (x, 1.45, 0.27), parent=node)
+        markers.point(f"pump_0_label_{slot}", (x, 1.55, 0.27), parent=node)
+        # How full the fuel's cistern is: a bar that grows from its left end.
+        bar = shapes.box((0.15, 0, 0), (0.3, 0.035, 0.012), "gold").made_of(materials.glow("gold", 0.6))
+        scene.node(f"pump_0_level_{slot}", bar, (x - 0.15, 1.31, 0.26), parent=node, shadow=False)
     markers.collider("pump_0_collider", (0, 0.9, 0), (1.0, 1.8, 0.6), parent=node, layer="interactable")
     markers.point("pump_0_npc_point", (PUMP_X + 1.1, 0, ISLAND_NORTH + 0.75), FACING_SOUTH)
     path("pump_0_in_path", [(-ROAD_END, LANE_Z), (-14, LANE_Z), (-11.5, -19.5), (-11, -26), (-9, BAY_Z), (PUMP_X, BAY_Z)])

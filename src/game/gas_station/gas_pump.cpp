@@ -54,7 +54,10 @@ void FuelTypeLabel::Init(const tallowin::FuelType& type) {
 void FuelTypeLabel::Render() {
     if (!fuelType) return;
     if (textLabel) textLabel->SetText(fuelType->LocalizedName());
-    if (priceLabel) priceLabel->UpdatePrice(fuelType->MyStorePrice());
+    if (priceLabel) {
+        priceLabel->Object().SetActive(true);
+        priceLabel->UpdatePrice(fuelType->MyStorePrice());
+    }
     if (!progressor) return;
     const auto* cisterns = CisternsManager::TryInstance();
     const FuelCistern* cistern = cisterns ? cisterns->FindCisternWithFuelType(fuelType) : nullptr;

@@ -33,6 +33,8 @@
 #include "game/gas_station/washing_minigame.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_object.h"
+#include "game/store/price_label.h"
+#include "game/store/product_prefab.h"
 
 namespace tallowin {
 namespace {
@@ -44,6 +46,11 @@ constexpr float kHoseWidth = 0.025f;
 const Vec3 kToolInHand{0.22f, -0.22f, 0.45f};
 const Color kHoseColour = Color::Hex(0x2B2B30);
 constexpr float kPumpLabelHeight = 0.09f;
+// The price sits between a fuel's name and its level bar.
+const Vec3 kPumpTagAt{0, -0.13f, 0.005f};
+// Up on the gantry, where it is read from the forecourt.
+constexpr float kStationTagScale = 2.5f;
+constexpr float kEmptyBar = 0.001f;
 constexpr float kBannerTextHeight = 0.42f;
 constexpr float kArrowDown = 90;
 // The tyres of the client car and of the tanker.
@@ -76,6 +83,17 @@ SplinePath& BuildPath(SceneObject& node) {
 }
 
 // Pointing down at what to tap, its face turned the way the player comes from: `sideways` turns it a quarter.
+// A price tag such as the shelves have, which the pump or the station shows once it has a price to show.
+PriceLabel& AddPriceTag(SceneObject& point, Vec3 at, float scale) {
+    PriceLabel& tag = BuildPriceTag();
+    SceneObject& object = tag.Object();
+    object.SetParent(point, Keep::Local);
+    object.SetLocalPosition(at);
+    object.SetLocalScale(object.LocalScale() * scale);
+    object.SetActive(false);
+    return tag;
+}
+
 SceneObject& BuildArrow(SceneObject& point, bool sideways) {
     SceneObject& arrow = Assets::Get().Instantiate("arrow", &point);
     arrow.SetLocalEuler({kArrowDown, sideways ? kQuarterTurn : 0, 0});
@@ -133,9 +151,15 @@ void BuildPump(GasPump& pump, SceneObject& station, const std::vector<const Fuel
     pump.lowFuelInfo = AddWorldLabel(node.Child("pump_0_low_fuel"), {0.9f, 0.2f}, Color::Hex(0xC8452F)).Object();
     pump.lowFuelInfo->Get<WorldLabel>().SetKey("CLIENT_INFO_EMPTY_GAS_PUMP");
     pump.lowFuelInfo->SetActive(false);
-    for (const Ref<SceneObject>& slot : NumberedChildren(node, "pump_0_label")) {
-        auto& label = slot->Add<FuelTypeLabel>();
-        label.textLabel = AddWorldLabel(*slot, {0.4f, kPumpLabelHeight}, Color::Hex(0x8FD0D8));
+    const auto slots = NumberedChildren(node, "pump_0_label");
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        SceneObject& slot = *slots[index];
+        auto& label = slot.Add<FuelTypeLabel>();
+        label.textLabel = AddWorldLabel(slot, {0.4f, kPumpLabelHeight}, Color::Hex(0x8FD0D8));
+        label.priceLabel = AddPriceTag(slot, kPumpTagAt, 1);
+        label.progressor = node.Child(fmt::format("pump_0_level_{}", index));
+        // Empty until the pump shows a fuel.
+        label.progressor->SetLocalScale({kEmptyBar, 1, 1});
         pump.fuelTypeLabels.emplace_back(label);
     }
 }
@@ -172,6 +196,7 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
     // The gun is what is tapped, not the whole gantry.
     wash.ToOutline = wash.washingGun;
     wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"), /*sideways=*/true);
+    wash.priceLabel = AddPriceTag(node.Child("washing_station_0_price"), {}, kStationTagScale);
     wash.lowSupplyInfo = node.Child("washing_station_0_low_supply");
     AddWorldLabel(*wash.lowSupplyInfo, {1.6f, 0.2f}, Color::Hex(0xC8452F)).SetKey("CLIENT_INFO_EMPTY_WASHING_STATION");
     wash.lowSupplyInfo->SetActive(false);

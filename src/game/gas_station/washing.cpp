@@ -45,7 +45,9 @@ void WashingStation::SetLowSupplyAmountInfoActive(bool flag) {
 }
 
 void WashingStation::UpdatePriceLabel() {
-    if (priceLabel && washingData) priceLabel->UpdatePrice(washingData->MyStorePrice());
+    if (!priceLabel || !washingData) return;
+    priceLabel->Object().SetActive(true);
+    priceLabel->UpdatePrice(washingData->MyStorePrice());
 }
 
 void WashingStation::UpdateLowSupplyInfoActive() {

@@ -20,6 +20,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 #include "game/save/data_saver.h"
+#include "game/store/price_label.h"
 #include "game/store/screens/priced_item.h"
 #include "game/store/shop_product.h"
 #include "playtest/serving.h"
@@ -167,6 +168,11 @@ TEST_F(ForecourtTest, ACarServesItselfThenTheDriverPaysForTheFuelAtTheTillAndDri
     const Ref<ClientCar> carRef = car;
     const Ref<StoreClient> driver = *car.Driver();
     EXPECT_TRUE(pump.IsOccupied());
+    // The pump shows each fuel's price over a bar as full as its cistern.
+    const FuelTypeLabel& label = *pump.fuelTypeLabels.front();
+    EXPECT_TRUE(label.priceLabel->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(label.progressor->LocalScale().x,
+                    kStock / CisternsManager::Instance().Cisterns().front()->Capacity());
     session.WaitUntil(
         "the driver to fill up", [&] { return car.FuelUpFuelType != nullptr; }, kDrive);
     EXPECT_GE(car.FueledFuelAmount, 6);
@@ -355,14 +361,19 @@ TEST_F(GameTest, InOrdinaryPlayTheForecourtStaysQuiet) {
     for (const Ref<FuelCistern>& cistern : CisternsManager::Instance().Cisterns()) {
         EXPECT_EQ(cistern->FillAmount(), 0);
     }
-    // No fluid is kept, so no station is ever free for a wash.
+    // No fluid is kept, so no station is ever free for a wash; nor does one show a price it was never given.
     for (const Ref<WashingStation>& station : WashingStationsManager::Instance().WashingStations()) {
         EXPECT_FALSE(station->IsAvailable());
+        EXPECT_FALSE(station->priceLabel->Object().IsActiveSelf());
     }
-    // No pump upgrade or supply licence is owned.
+    // No pump upgrade or supply licence is owned, and no pump shows a price or a level.
     auto& pumps = GasPumpsManager::Instance();
     for (const Ref<GasPump>& pump : pumps.GetGasPumps()) {
         for (const FuelType* fuel : pump->FuelTypes) EXPECT_EQ(pumps.GetLevelForFuelType(fuel), -1);
+        for (const Ref<FuelTypeLabel>& label : pump->fuelTypeLabels) {
+            EXPECT_FALSE(label->priceLabel->Object().IsActiveSelf());
+            EXPECT_LT(label->progressor->LocalScale().x, 0.01f);
+        }
     }
     EXPECT_EQ(pumps.GetClientsHelpNeededCountTotal(), 0);
 }
