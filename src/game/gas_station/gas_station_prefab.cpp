@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
 #include "game/core/helpers/movers.h"
+#include "game/core/helpers/particle_look.h"
 #include "game/core/layers.h"
 #include "game/gas_station/client_car.h"
 #include "game/gas_station/fuel_cistern.h"
@@ -202,17 +203,15 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
     wash.lowSupplyInfo->SetActive(false);
 
     SceneObject& spray = wash.CenterPoint->AddChild("washing_particles");
-    auto& particles = spray.Add<ParticleSystem>();
     // Foam that rains from the gantry onto the car.
-    particles.coneAngle = 180;
+    auto& particles = AddParticles(spray, {.coneAngle = 180,
+                                           .lifetime = 1.0f,
+                                           .speed = 0.4f,
+                                           .gravity = 2.5f,
+                                           .startSize = 0.16f,
+                                           .endSize = 0.3f,
+                                           .colour = Color::Hex(0xEAF6FF)});
     particles.emitterSize = {3.6f, 0.3f, 1.8f};
-    particles.lifetime = 1.0f;
-    particles.speed = 0.4f;
-    particles.gravity = 2.5f;
-    particles.startSize = 0.16f;
-    particles.endSize = 0.3f;
-    particles.startColor = Color::Hex(0xEAF6FF);
-    particles.endColor = particles.startColor.WithAlpha(0);
     wash.WashingParticles = particles;
 }
 
@@ -318,14 +317,13 @@ void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels)
     pistol.lineRenderer = AddHose(pistol.Object());
 
     auto& gun = player.Camera->AddChild("washing_gun_in_hand").Add<WashingGunTool>();
-    auto& spray = AddHandTool(player, gun, "washing_gun").Child("nozzle").Add<ParticleSystem>();
-    spray.coneAngle = 12;
-    spray.speed = 4;
-    spray.lifetime = 0.4f;
-    spray.startSize = 0.03f;
-    spray.endSize = 0.12f;
-    spray.startColor = Color::Hex(0xDDF1FF);
-    spray.endColor = spray.startColor.WithAlpha(0);
+    auto& spray =
+        AddParticles(AddHandTool(player, gun, "washing_gun").Child("nozzle"), {.coneAngle = 12,
+                                                                               .lifetime = 0.4f,
+                                                                               .speed = 4,
+                                                                               .startSize = 0.03f,
+                                                                               .endSize = 0.12f,
+                                                                               .colour = Color::Hex(0xDDF1FF)});
     spray.emissionEnabled = false;
     spray.Object().SetLayer(kDefaultLayer);
     gun.particles = spray;
