@@ -136,6 +136,16 @@ def brush(x, z):
     return roller
 
 
+def roof_brush(x):
+    """A roller across the bay, over the roof of a car, on a spindle from side to side."""
+    roller = Mesh(shapes.cylinder((x, 2.45, -29.95), 0.05, 3.9, "steel", sides=6, turn=(90, 0, 0)))
+    for ring in range(10):
+        colour = "blue" if ring % 2 == 0 else "white"
+        at = (x, 2.45, -29.6 + 0.32 * ring)
+        roller.add(shapes.cylinder(at, 0.28, 0.32, colour, sides=10, turn=(90, 0, 0)))
+    return roller
+
+
 def car_wash():
     frame = Mesh()
     for z in (-30.1, -25.9):
@@ -144,8 +154,9 @@ def car_wash():
             frame.add(shapes.box((x, 0.1, z), (0.45, 0.2, 0.45), "stone", bevel=0.03))
             markers.collider(f"wash_post_{x:+.0f}_{z:+.0f}", (x, 1.5, z), (0.25, 3.0, 0.25))
         frame.add(shapes.box((WASH_X, 3.0, z), (5.2, 0.3, 0.3), "blue", bevel=0.05))
-        for x in (WASH_X - 1.85, WASH_X + 1.85):
-            frame.add(brush(x, z + 0.45 if z < -28 else z - 0.45))
+        # By the way in, clear of the gun on the far post and of the player who washes by hand.
+        frame.add(brush(WASH_X - 1.85, z + 0.45 if z < -28 else z - 0.45))
+    frame.add(roof_brush(WASH_X + 1.0))
     # The roof, its fascia with the sign, and the bay's floor with its drain.
     frame.add(shapes.box((WASH_X, 3.25, -28), (5.2, 0.2, 4.5), "blue", bevel=0.04))
     for side in (-1, 1):

@@ -247,9 +247,9 @@ LineRenderer& AddHose(SceneObject& parent) {
     return line;
 }
 
-// A car that comes to be washed wears road dust over its paint: a dull brown cast.
+// A car that comes to be washed wears road dust over its paint: a dull brown cast that leaves its colour known.
 std::shared_ptr<Texture> RoadDust() {
-    static constexpr Rgba kDust{170, 150, 120, 255};
+    static constexpr Rgba kDust{214, 198, 170, 255};
     Bitmap dust({1, 1});
     dust.At(0, 0) = kDust;
     return std::make_shared<Texture>(std::move(dust));

@@ -57,14 +57,16 @@ void WashingStation::UpdateLowSupplyInfoActive() {
 
 namespace {
 
+// Over the car's roof, so that the foam rains down on it.
 constexpr float kSprayHeight = 2.2f;
 
 }  // namespace
 
 void WashingStation::Spray(float rate) {
     if (!WashingParticles) return;
-    if (clientCar && clientCar->bodyRenderer)
-        WashingParticles->Object().SetPosition(clientCar->bodyRenderer->Object().Position());
+    if (clientCar && clientCar->bodyRenderer) {
+        WashingParticles->Object().SetPosition(clientCar->bodyRenderer->Object().Position() + kUp * kSprayHeight);
+    }
     WashingParticles->rate = rate;
     WashingParticles->emissionEnabled = true;
     WashingParticles->Play();

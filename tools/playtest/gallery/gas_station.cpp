@@ -35,7 +35,7 @@ constexpr double kForecourtDrive = 90;
 constexpr float kCashReach = 1.2f;
 const Vec3 kStandAtTheFlap{-7.9f, 0, -29.45f};
 const Vec3 kStandInTheWash{5.4f, 0, -29.5f};
-const Vec3 kWatchTheWash{10.5f, 0, -24.3f};
+const Vec3 kWatchTheWash{13.8f, 0, -28.3f};
 
 void TakeDriversCash(Photographer& photographer, const StoreClient& driver) {
     Robot& robot = photographer.robot;
@@ -94,7 +94,7 @@ void ShootWashing(Photographer& photographer, ClientCarSpawner& spawner) {
 
     ClientCarManager::Instance().TrySpawnCarGoingToWashingStation(&station, spawner.Colors[1], /*needHelp=*/false);
     ClientCar& washed = *spawner.ClientCars().back();
-    // Off the corner of the wash, clear of the car's way in and out, looking at its bonnet under the foam.
+    // Down the bay from beyond its way out, looking the car in the face under the foam.
     robot.WalkTo(kWatchTheWash, 0.3f);
     robot.LookAt(station.CenterPoint->Position() + Vec3(0, -0.2f, 0));
     session.WaitUntil(
