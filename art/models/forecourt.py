@@ -236,13 +236,17 @@ def hatchback():
 
 def client_car():
     car = hatchback()
-    flap = shapes.box((0, 0, 0), (0.03, 0.16, 0.16), "white")
+    flap = shapes.box((0, 0, 0), (0.03, 0.2, 0.2), "white", bevel=0.008)
     scene.reset()
+    # The dark recess and the cap of the tank behind the flap, seen once it opens.
+    car.trim.add(shapes.panel((HALF_WIDTH + 0.004, 0.92, FLAP_Z), (0.17, 0.17), "black", 90))
+    car.trim.add(shapes.cylinder((HALF_WIDTH, 0.92, FLAP_Z), 0.05, 0.012, "steel", sides=8, turn=(0, 0, -90)))
     paint_mesh = car.paintwork.made_of(PAINT)
     body = scene.node("body", Mesh(paint_mesh, car.trim))
-    # The flap turns about its front edge, on the right side behind the rear wheel arch.
-    hinge = markers.point("fuel_flap", (HALF_WIDTH + 0.01, 1.0, FLAP_Z))
-    scene.node("fuel_flap_lid", flap.made_of(PAINT), (0, -0.08, 0), parent=hinge)
+    # On the right side above the rear wheel arch. The flap turns about its lower edge, and so opens outwards
+    # and down.
+    hinge = markers.point("fuel_flap", (HALF_WIDTH + 0.01, 0.82, FLAP_Z))
+    scene.node("fuel_flap_lid", flap.made_of(PAINT), (0, 0.1, 0), parent=hinge)
     pistol = Mesh(
         shapes.box((0.08, 0, 0), (0.18, 0.06, 0.08), "charcoal", bevel=0.01),
         shapes.box((0.2, -0.07, 0), (0.05, 0.18, 0.06), "charcoal"),
@@ -251,7 +255,8 @@ def client_car():
     markers.point("fuel_pistol_end", (HALF_WIDTH + 0.25, 0.82, FLAP_Z))
     # Over the player's shoulder, clear of the pump, looking down at the flap.
     markers.point("fuel_camera", (HALF_WIDTH + 1.1, 1.75, FLAP_Z + 0.75), (30, -123, 0))
-    markers.point("fuel_arrow", (HALF_WIDTH + 0.1, 1.25, FLAP_Z))
+    # High enough that the flap shows below its tip.
+    markers.point("fuel_arrow", (HALF_WIDTH + 0.1, 1.5, FLAP_Z))
     markers.collider("fuel_flap_collider", (HALF_WIDTH + 0.1, 0.92, FLAP_Z), (0.3, 0.34, 0.4), layer="interactable")
     markers.point("get_in_out_point", (HALF_WIDTH + 0.55, 0, 0.4))
     markers.point("obstacle_probe", (0, 1.0, 3.0))

@@ -80,6 +80,7 @@ void ShootFueling(Photographer& photographer, ClientCarSpawner& spawner) {
     robot.HoldPress("refuel", [&] { return minigame.GetFueledAmountPrice() < target + 1.2f; });
     photographer.Shoot("fueling_past_the_wish");
     robot.Press("finish");
+    robot.LookAt(car.Driver()->Object().Position() + Vec3(0, 1.6f, 0));
     photographer.Shoot("driver_thanks");
     TakeDriversCash(photographer, *car.Driver());
     const Ref<ClientCar> leaving = car;
