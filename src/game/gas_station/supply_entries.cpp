@@ -440,11 +440,11 @@ OfferTile AddOfferTile(UiParent list, const std::string& name, std::string emoji
     return {tile, texts};
 }
 
-// A padlock before the text: what is missing before the thing can be bought.
+// What is missing before the thing can be bought, in words: "Required: Fuel supply licence 2".
 Label& AddMissingLine(UiParent parent, const std::string& name) {
-    Widget& row = AddRow(parent, name).Gap(Theme::kGap).Align(kCentreLeft);
-    AddIcon(row, Icon::Lock, Theme::kInk);
-    return AddCaption(row);
+    Label& line = AddCaption(parent);
+    line.Object().name = name;
+    return line;
 }
 
 // Its entries go into a column of the supplies page, which scrolls as a whole.
@@ -473,9 +473,9 @@ SceneObject& BuildFuelOrderEntry(UiParent list) {
     auto& entry = tile.Object().Add<BuyFuelOrderEntry>();
     entry.Name = AddHeading(texts).OneLine();
     entry.Desc = AddBody(texts);
-    Label& license = AddMissingLine(texts, "license_needed");
-    entry.RequiredLicense = license;
-    entry.notOwnedLicenseGroup = license.Object().Parent();
+    Widget& needs = AddColumn(texts, "needs").Gap(0);
+    entry.notOwnedLicenseGroup = needs.Object();
+    entry.RequiredLicense = AddMissingLine(needs, "license_needed");
     entry.ownedLicenseGroup = AddBuyButton(tile, entry, "buy_fuel_order").Object();
     return tile.Object();
 }
