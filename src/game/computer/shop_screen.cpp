@@ -83,16 +83,27 @@ void ShopScreen::InitHorsesEntries(const std::vector<Ref<HorseEntity>>& horses) 
     HorsesShopScreen->Init(HorsesManager::Instance().HorsePresets);
 }
 
+namespace {
+
+// An empty list stays out of the page.
+template <class Item>
+void FillList(BuyableListView& list, const std::vector<const Item*>& items) {
+    list.Object().SetActive(!items.empty());
+    list.Init({items.begin(), items.end()});
+}
+
+}  // namespace
+
 void ShopScreen::InitFuelOrdersProducts(const std::vector<const FuelOrderData*>& orders) {
-    SuppliesStoreView->Init({orders.begin(), orders.end()});
+    FillList(*SuppliesStoreView, orders);
 }
 
 void ShopScreen::InitGasPumpsUpgradesProducts(const std::vector<const GasPumpUpgrade*>& upgrades) {
-    GasPumpUpgradesStoreView->Init({upgrades.begin(), upgrades.end()});
+    FillList(*GasPumpUpgradesStoreView, upgrades);
 }
 
 void ShopScreen::InitCleaningFluidsOrdersProducts(const std::vector<const CleaningFluidOrderData*>& orders) {
-    CleaningFluidsOrdersView->Init({orders.begin(), orders.end()});
+    FillList(*CleaningFluidsOrdersView, orders);
 }
 
 void ShopScreen::RefreshFuelOrders() {

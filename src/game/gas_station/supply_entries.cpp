@@ -455,6 +455,8 @@ BuyableListView& AddOfferList(UiParent page, ScrollView& scroll, const std::stri
     view.ProductParent = list.Object();
     view.ContentCotainer = scroll;
     view.entryTemplate = std::move(entryTemplate);
+    // Out of the page until something is offered in it.
+    list.Object().SetActive(false);
     return view;
 }
 
