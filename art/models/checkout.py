@@ -124,6 +124,10 @@ def add_display():
     scene.node("to_pay_amount", at=(0, -0.125, 0.005), parent=display, size=[0.5, 0.14])
     for name in ("cash_payment_view", "card_payment_view"):
         scene.node(name, at=(0, 0.068, 0.005), parent=display, size=[0.5, 0.24])
+    # What a driver from the forecourt is billed for, where the payment lines come up once he pays.
+    sale = scene.node("fueling_washing_labels", at=(0, 0.068, 0.005), parent=display)
+    for name in ("fueling_label", "washing_label"):
+        scene.node(name, parent=sale, size=[0.5, 0.1])
     add_tick(display)
     return casing.place(**placing)
 

@@ -19,10 +19,13 @@ LIFT_TRAVEL = 1.3
 class Vehicle:
     """The body up to the waist, with wheels, lights and bumpers; a cabin goes on top."""
 
-    def __init__(self, length, axle):
+    def __init__(self, length, axle, loose_wheels=False):
+        """With `loose_wheels` the tyres are kept apart in `wheels`, as (centre, mesh about it), to turn."""
         self.length = length
         self.paintwork = Mesh()
         self.trim = Mesh()
+        self.loose_wheels = loose_wheels
+        self.wheels = []
         end = length / 2
         self.panelwork((-HALF_WIDTH, SILL, -end), (HALF_WIDTH, WAIST, end), 0.13)
         for side in (-1, 1):
@@ -36,7 +39,11 @@ class Vehicle:
         self.paintwork.add(shapes.box_between(low, high, "white", bevel=bevel))
 
     def _wheel(self, side, z):
-        self.trim.add(tools.tyre(WHEEL, 12).place((side * 0.8, WHEEL * 0.97, z), side * 90))
+        centre = (side * 0.8, WHEEL * 0.97, z)
+        if self.loose_wheels:
+            self.wheels.append((centre, spoked_tyre().place(turn=side * 90)))
+        else:
+            self.trim.add(tools.tyre(WHEEL, 12).place(centre, side * 90))
         angles = [pi * step / 6 for step in range(7)]
         arch = [(0.54 * cos(angle), 0.54 * sin(angle)) for angle in angles]
         arch += [(0.43 * cos(angle), 0.43 * sin(angle)) for angle in angles[::-1]]
@@ -102,6 +109,15 @@ class Vehicle:
         scene.export(name)
 
 
+def spoked_tyre():
+    """A tyre whose rim has five spokes, so that it is seen to turn."""
+    tyre = tools.tyre(WHEEL, 12)
+    for spoke in range(5):
+        bar = shapes.box((0.12, 0, 0.115), (0.16, 0.035, 0.03), "charcoal")
+        tyre.add(bar.place(turn=(0, 0, 72 * spoke)))
+    return tyre
+
+
 def pickup():
     truck = Vehicle(length=3.7, axle=1.15)
     truck.cabin(-0.35, 0.9, 1.72, [(-0.2, 0.76)])
@@ -113,8 +129,8 @@ def pickup():
     return truck
 
 
-def small_car():
-    car = Vehicle(length=3.1, axle=0.95)
+def small_car(loose_wheels=False):
+    car = Vehicle(length=3.1, axle=0.95, loose_wheels=loose_wheels)
     car.cabin(-1.3, 0.7, 1.6, [(-0.25, 0.56), (-1.12, -0.35)], back_rake=0.35)
     return car
 

@@ -97,6 +97,20 @@ SceneObject& BuildCardView(SceneObject& view) {
     return view;
 }
 
+// What a driver from the forecourt is billed for: one of the two lines shows while his bill stands on the display.
+void BuildForecourtSaleLabels(Checkout& checkout, SceneObject& labels) {
+    checkout.fuelingWashingLabels = labels;
+    const auto line = [](SceneObject& node, const char* key) {
+        auto& label = node.Get<WorldLabel>();
+        label.SetColor(kDisplayCaptionColor);
+        label.SetKey(key);
+        return Ref<SceneObject>(node);
+    };
+    checkout.fuelingLabel = line(labels.Child("fueling_label"), "CHECKOUT_FUEL_SALE");
+    checkout.washingLabel = line(labels.Child("washing_label"), "CHECKOUT_WASH_SALE");
+    labels.SetActive(false);
+}
+
 TillView& BuildTillView(SceneObject& point) {
     auto& view = point.Add<TillView>();
     view.camera = point.AddChild("lens").Add<VirtualCamera>();
@@ -126,6 +140,7 @@ void WireCheckoutViews(Checkout& checkout, const SceneObject& counter) {
     checkout.CheckoutBag = MovingPart(counter, "checkout_bag");
     checkout.drawer = HangDrawer(MovingPart(counter, "till_drawer"));
     checkout.tillView = BuildTillView(counter.Child("till_camera"));
+    BuildForecourtSaleLabels(checkout, counter.Child("fueling_washing_labels"));
 
     checkout.CashPaymentView->Object().SetActive(false);
     checkout.CardPaymentView->SetActive(false);

@@ -1,16 +1,12 @@
 #include "game/clients/store_client.h"
 
 #include "game/clients/car_client.h"
+#include "game/clients/client_beats.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
 #include "game/clients/walking_client.h"
 
 namespace tallowin {
-namespace {
-
-constexpr float kRethinkTime = 1;
-
-}  // namespace
 
 bool StoreClient::WalkTo(const SceneObject& point, ClientDestionation destination) {
     if (!walkingClient->TryMove(point.Position(), [this] { OnDestinationReached(); })) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/clients/client_beats.h"
 #include "game/clients/store_client.h"
 #include "game/core/environment.h"
 #include "game/core/helpers/info_3d_object.h"
@@ -14,7 +15,6 @@
 namespace tallowin {
 namespace {
 
-constexpr float kBubbleTime = 4;
 constexpr float kUntilHidden = std::numeric_limits<float>::max();
 constexpr float kBubbleShrinkTime = 0.3f;
 // Between a complaint and the next try.
@@ -62,7 +62,7 @@ void StoreClient::ShowInfo(const std::string& lab, float hideDelay) {
 }
 
 void StoreClient::ShowToExpensiveInfo(const std::string& product) {
-    ShowInfo(kBubbleTime, InColour("red", product + " is too expensive ") + " here");
+    ShowInfo(kComplaintTime, InColour("red", product + " is too expensive ") + " here");
 }
 
 void StoreClient::ShowThanksForJobHelpInfo(float duration) {
@@ -70,7 +70,7 @@ void StoreClient::ShowThanksForJobHelpInfo(float duration) {
 }
 
 void StoreClient::ShowOnRejectJobInfo() {
-    ShowFailureInfo(Line("UI_JOB_CLIENT_REJECT_JOB_INFO"), kBubbleTime);
+    ShowFailureInfo(Line("UI_JOB_CLIENT_REJECT_JOB_INFO"), kComplaintTime);
 }
 
 void StoreClient::ShowCantHireHorseBecauseOfConditionInfo(float duration) {
@@ -94,7 +94,7 @@ void StoreClient::ShowNeedFuelingHelp() {
 }
 
 void StoreClient::ShowFuelHelpFailure() {
-    ShowFailureInfo(Line("CLIENT_INFO_WAIT_FOR_FUELING_HELP_TOO_MUCH_TIME"), kBubbleTime);
+    ShowFailureInfo(Line("CLIENT_INFO_WAIT_FOR_FUELING_HELP_TOO_MUCH_TIME"), kComplaintTime);
 }
 
 float StoreClient::RetryBubbleTime() const {

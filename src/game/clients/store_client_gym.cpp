@@ -5,6 +5,7 @@
 #include "engine/scene/random.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/gym_band_object.h"
+#include "game/clients/client_beats.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
 #include "game/clients/store_client.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr float kTakeBandWaitTime = 1.5f;
 constexpr float kAfterBandTime = 0.25f;
-constexpr float kAfterTrainingTime = 1;
-constexpr float kGiveUpTime = 1;
-constexpr float kComplaintTime = 4;
 // The second failure at the machines ends the training.
 constexpr int kMostGymFailures = 2;
 
@@ -174,14 +172,14 @@ void StoreClient::RegisterCompletedTrainingAndChooseNextAction(GymMachine& machi
     const auto type = std::ranges::find(wantedGymMachines, machine.Data().gymMachineType);
     if (type != wantedGymMachines.end()) wantedGymMachines.erase(type);
     doneGymMachinesData.push_back(&machine.Data());
-    ScheduleNextAction(kAfterTrainingTime);
+    ScheduleNextAction(kRethinkTime);
 }
 
 void StoreClient::HandleCannotGoToWantedGymMachine(ClientCantUseGymMachineTypes reason) {
     if (++cantUseGymMachineTries > kMostGymFailures) {
         ShowFailureInfo("I don't have that much time. I can't wait", kComplaintTime);
         wantedGymMachines.clear();
-        ScheduleNextAction(kGiveUpTime);
+        ScheduleNextAction(kRethinkTime);
         return;
     }
     ++cantUseGymMachineTries;

@@ -1,4 +1,5 @@
 #include "game/checkout/checkout.h"
+#include "game/clients/client_beats.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
 #include "game/clients/store_client.h"
@@ -11,7 +12,6 @@ namespace tallowin {
 namespace {
 
 constexpr float kQueueTurnTime = 0.5f;
-constexpr float kQueueComplaintTime = 4;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ bool StoreClient::GoToCheckout(Checkout& ch) {
 
 void StoreClient::HandleCannotGoToCheckout() {
     if (currentTriess >= maxTries) {
-        ShowFailureInfo(LocalizationManager::GetLocalizedString("CLIENT_INFO_0"), kQueueComplaintTime);
+        ShowFailureInfo(LocalizationManager::GetLocalizedString("CLIENT_INFO_0"), kComplaintTime);
         ClientManager::Instance().LeaveShop(*this);
         return;
     }
@@ -42,7 +42,7 @@ void StoreClient::HandleCannotGoToCheckout() {
     ++currentTriess;
     clientModel->PlayIdle();
     const std::string_view complaint = currentTriess % 2 == 1 ? "CLIENT_INFO_1" : "CLIENT_INFO_2";
-    ShowFailureInfo(LocalizationManager::GetLocalizedString(complaint), kQueueComplaintTime);
+    ShowFailureInfo(LocalizationManager::GetLocalizedString(complaint), kComplaintTime);
     ScheduleNextAction(nextTryTimeout);
 }
 

@@ -12,6 +12,11 @@
 #include "game/computer/store_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/gas_station/fuel_supply.h"
+#include "game/gas_station/fuel_type.h"
+#include "game/gas_station/supply_entries.h"
+#include "game/gas_station/supply_orders.h"
+#include "game/gas_station/washing.h"
 #include "game/services/store_services_view.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/screens/horses_screen.h"
@@ -76,6 +81,56 @@ void ShopScreen::InitStableUpgrades(const std::vector<const StableUpgradeData*>&
 void ShopScreen::InitHorsesEntries(const std::vector<Ref<HorseEntity>>& horses) {
     HorsesScreen->Init(horses);
     HorsesShopScreen->Init(HorsesManager::Instance().HorsePresets);
+}
+
+namespace {
+
+// An empty list stays out of the page.
+template <class Item>
+void FillList(BuyableListView& list, const std::vector<const Item*>& items) {
+    list.Object().SetActive(!items.empty());
+    list.Init({items.begin(), items.end()});
+}
+
+}  // namespace
+
+void ShopScreen::InitFuelOrdersProducts(const std::vector<const FuelOrderData*>& orders) {
+    FillList(*SuppliesStoreView, orders);
+}
+
+void ShopScreen::InitGasPumpsUpgradesProducts(const std::vector<const GasPumpUpgrade*>& upgrades) {
+    FillList(*GasPumpUpgradesStoreView, upgrades);
+}
+
+void ShopScreen::InitCleaningFluidsOrdersProducts(const std::vector<const CleaningFluidOrderData*>& orders) {
+    FillList(*CleaningFluidsOrdersView, orders);
+}
+
+void ShopScreen::RefreshFuelOrders() {
+    SuppliesStoreView->UpdateState();
+    RenderFuelEntries();
+}
+
+void ShopScreen::RefreshGasPumpUpgrades() {
+    GasPumpUpgradesStoreView->UpdateState();
+}
+
+void ShopScreen::RenderFuelEntries() {
+    const auto* supply = FuelSupplyManager::TryInstance();
+    if (!supply) return;
+    const std::vector<const FuelType*>& fuels = supply->FuelTypes();
+    for (std::size_t row = 0; row < FuelEntries.size() && row < fuels.size(); ++row) {
+        if (fuels[row]) FuelEntries[row]->Initialize(*fuels[row]);
+    }
+}
+
+void ShopScreen::RenderCleaningFluidsEntries() {
+    const auto* stations = WashingStationsManager::TryInstance();
+    if (!stations) return;
+    const auto& fluids = stations->CleaningFluidTypes();
+    for (std::size_t row = 0; row < CleaningFluidEntries.size() && row < fluids.size(); ++row) {
+        if (fluids[row]) CleaningFluidEntries[row]->Initialize(*fluids[row]);
+    }
 }
 
 void ShopScreen::RefreshStoreProducts(const Products& products) {

@@ -11,7 +11,12 @@
 namespace tallowin {
 
 class BuyableListView;
+class CleaningFluidEntry;
+class CleaningFluidOrderData;
+class FuelEntry;
+class FuelOrderData;
 class FurnitureData;
+class GasPumpUpgrade;
 class HorseEntity;
 class LicenceStoreView;
 class ProductData;
@@ -34,6 +39,12 @@ public:
     Ref<BuyableListView> SectionsView;
     Ref<StoreServicesView> ServicesView;
     Ref<BuyableListView> StableUpgradesView;
+    // The forecourt's deliveries and pump upgrades, and how full its cisterns and fluids are.
+    Ref<BuyableListView> SuppliesStoreView;
+    Ref<BuyableListView> GasPumpUpgradesStoreView;
+    Ref<BuyableListView> CleaningFluidsOrdersView;
+    std::vector<Ref<FuelEntry>> FuelEntries;
+    std::vector<Ref<CleaningFluidEntry>> CleaningFluidEntries;
     Ref<class HorsesScreen> HorsesScreen;
     Ref<class HorsesShopScreen> HorsesShopScreen;
     Ref<ToggleGroup> togs;
@@ -55,10 +66,20 @@ public:
     void InitServices(const std::vector<std::unique_ptr<StoreService>>& services);
     void InitStableUpgrades(const std::vector<const StableUpgradeData*>& upgrades);
     void InitHorsesEntries(const std::vector<Ref<HorseEntity>>& horses);
+    // The forecourt's lists, which the gas station's start would fill.
+    void InitFuelOrdersProducts(const std::vector<const FuelOrderData*>& orders);
+    void InitGasPumpsUpgradesProducts(const std::vector<const GasPumpUpgrade*>& upgrades);
+    void InitCleaningFluidsOrdersProducts(const std::vector<const CleaningFluidOrderData*>& orders);
 
     // With the goods of a licence that was just bought.
     void RefreshStoreProducts(const Products& products);
     void RefreshVehiclesProducts(const Products& products);
+    // After a supply licence or a pump upgrade was bought: every entry looks at its state again.
+    void RefreshFuelOrders();
+    void RefreshGasPumpUpgrades();
+    // Row i shows the fuel, or the cleaning fluid, at place i of the forecourt's list.
+    void RenderFuelEntries();
+    void RenderCleaningFluidsEntries();
 
     // With a new, empty cart.
     void Show() override;

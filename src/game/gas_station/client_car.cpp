@@ -7,6 +7,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/clients/client_beats.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/client_model.h"
 #include "game/clients/client_spawner.h"
@@ -35,8 +36,6 @@ namespace {
 // How long the driver stands between one thing and the next.
 constexpr float kServeTime = 3;
 constexpr float kPayDelay = 2;
-constexpr float kLeaveDelay = 1;
-constexpr float kRetryLeave = 1;
 // Within this of the target the fuel is just right.
 constexpr float kFairMargin = 0.5f;
 constexpr float kNothingPoured = 0.001f;
@@ -175,7 +174,7 @@ void ClientCar::OnArrivedAtPump() {
         FuelUpFuelType = nullptr;
         storeClient->clientModel->PlayIdle();
         storeClient->ShowFuelFailure();
-        LeaveLater(kLeaveDelay);
+        LeaveLater(kRethinkTime);
         return;
     }
     const float stock = WantedCistern->FillAmount();
@@ -194,7 +193,7 @@ void ClientCar::OnArrivedAtPump() {
             FuelUpFuelType = nullptr;
             FueledFuelAmount = FueledFuelPrice = 0;
             storeClient->ShowFuelFailure();
-            LeaveLater(kLeaveDelay);
+            LeaveLater(kRethinkTime);
         }
         return;
     }
@@ -217,7 +216,7 @@ void ClientCar::OnArrivedAtPump() {
     }
     DelayedAction(kServeTime, [this] {
         storeClient->ShowFuelFailure();
-        LeaveLater(kLeaveDelay);
+        LeaveLater(kRethinkTime);
     });
 }
 
@@ -305,7 +304,7 @@ void ClientCar::OnArrivedAtWashingStation() {
     if (context.ClientNeedHelp) {
         if (stock <= 0) {
             storeClient->ShowWashingFailure();
-            LeaveLater(kLeaveDelay);
+            LeaveLater(kRethinkTime);
             return;
         }
         storeClient->clientModel->PlayIdle();
@@ -325,7 +324,7 @@ void ClientCar::OnArrivedAtWashingStation() {
     if (stock <= 0) {
         DelayedAction(kServeTime, [this] {
             storeClient->ShowWashingFailure();
-            LeaveLater(kLeaveDelay);
+            LeaveLater(kRethinkTime);
         });
         return;
     }
@@ -394,12 +393,12 @@ void ClientCar::OnPlayerHelpWashingComplete() {
 
 void ClientCar::OnMobilePaymentDone() {
     storeClient->HideAllInfosInstant();
-    LeaveLater(kLeaveDelay);
+    LeaveLater(kRethinkTime);
 }
 
 void ClientCar::LeaveLater(float seconds) {
     DelayedAction(seconds, [this] {
-        if (!GoGetInCarAndDriveOutCity()) LeaveLater(kRetryLeave);
+        if (!GoGetInCarAndDriveOutCity()) LeaveLater(kRethinkTime);
     });
 }
 
@@ -409,7 +408,7 @@ bool ClientCar::GoGetInCarAndDriveOutCity() {
     const bool walking = storeClient->walkingClient->TryMoveToOrClosest(door, [this] {
         storeClient->Object().SetActive(false);
         clientIn = true;
-        DelayedAction(kLeaveDelay, [this] { DriveOut(); });
+        DelayedAction(kRethinkTime, [this] { DriveOut(); });
     });
     if (!walking) return false;
     if (GasPump* pump = TargetGasPump()) pump->Release();
@@ -419,7 +418,7 @@ bool ClientCar::GoGetInCarAndDriveOutCity() {
 }
 
 void ClientCar::GoBackToCar() {
-    if (!GoGetInCarAndDriveOutCity()) LeaveLater(kRetryLeave);
+    if (!GoGetInCarAndDriveOutCity()) LeaveLater(kRethinkTime);
 }
 
 void ClientCar::DriveOut() {

@@ -7,6 +7,7 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/gas_station/fuel_supply.h"
+#include "game/gas_station/supply_entries.h"
 #include "game/gas_station/supply_orders.h"
 #include "game/gas_station/tanker.h"
 #include "game/hud/main_ui_manager.h"
@@ -63,9 +64,7 @@ void FuelCistern::EndFilling() {
 }
 
 void FuelCistern::OnInteractionAction(InteractionSystem& /*system*/) {
-    if (auto* game = GameManager::TryInstance(); game && game->mainUIManager && game->mainUIManager->ShopScreen) {
-        game->mainUIManager->ShopScreen->ShowFuelSupplies();
-    }
+    if (ShopScreen* shop = SuppliesShop()) shop->ShowFuelSupplies();
 }
 
 void CisternsManager::OnCreated() {

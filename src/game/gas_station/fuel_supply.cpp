@@ -4,10 +4,12 @@
 #include <set>
 
 #include "engine/scene/random.h"
+#include "game/computer/shop_screen.h"
 #include "game/core/localization_manager.h"
 #include "game/gas_station/fuel_cistern.h"
 #include "game/gas_station/fuel_type.h"
 #include "game/gas_station/gas_pump.h"
+#include "game/gas_station/supply_entries.h"
 
 namespace tallowin {
 
@@ -103,6 +105,7 @@ void FuelSupplyManager::UnlockLicense(const FuelSupplyLicenseData& license) {
         }
         if (newCisterns.back()->fuelType) NewCisternUnlocked.Raise(*newCisterns.back()->fuelType);
     }
+    if (ShopScreen* shop = SuppliesShop()) shop->RefreshFuelOrders();
     LicenseUnlocked.Raise();
 }
 

@@ -9,23 +9,6 @@
 
 namespace tallowin {
 
-std::string FuelType::LocalizedName() const {
-    return LocalizationManager::GetLocalizedString(nameLocalizedString);
-}
-
-std::string FuelType::LocalizedUnit() const {
-    return LocalizationManager::GetLocalizedString(unitLocalizedString);
-}
-
-float FuelType::MyStorePrice() const {
-    Log::Info("return default fuel price");
-    return unitPrice;
-}
-
-void FuelType::SetMyStorePrice(float /*price*/) const {
-    MarketPriceChanged.Raise(*this);
-}
-
 std::string GasPumpUpgrade::GetName() const {
     const std::string fuelName = fuelType ? fuelType->LocalizedName() : std::string();
     return fmt::format("{}: {} {}", LocalizationManager::GetLocalizedString("UI_GAS_PUMP_UPGRADE_TITLE"), fuelName,

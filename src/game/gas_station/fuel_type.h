@@ -7,12 +7,17 @@
 
 #include "engine/scene/event.h"
 #include "game/catalogue/general_product.h"
+#include "game/core/localization_manager.h"
+#include "platform/log.h"
 
 namespace tallowin {
 
 class FuelSupplyLicenseData;
 
-class FuelType : public GeneralProduct {
+// What a fuel and a cleaning fluid share: a localized name and unit, and a list price that is the only one kept.
+// Setting a price keeps nothing, but tells whoever shows it to look again.
+template <class Derived>
+class StationSupply : public GeneralProduct {
 public:
     std::string nameLocalizedString;
     // A litre sign, say.
@@ -20,17 +25,23 @@ public:
     float MarketPrice = 2.99f;
     float PremiumPriceFactor = 1.01f;
 
-    static inline Event<const FuelType&> MarketPriceChanged;
+    static inline Event<const Derived&> MarketPriceChanged;
 
     int Id() const { return productId; }
-    std::string LocalizedName() const;
-    std::string LocalizedUnit() const;
+    std::string LocalizedName() const { return LocalizationManager::GetLocalizedString(nameLocalizedString); }
+    std::string LocalizedUnit() const { return LocalizationManager::GetLocalizedString(unitLocalizedString); }
     std::string GetName() const override { return LocalizedName(); }
 
-    // The list price: no other is stored.
-    float MyStorePrice() const;
-    // Keeps nothing, but tells the pumps and the banner to look again.
-    void SetMyStorePrice(float price) const;
+    float MyStorePrice() const {
+        Log::Info(Derived::kListPriceNote);
+        return unitPrice;
+    }
+    void SetMyStorePrice(float /*price*/) const { MarketPriceChanged.Raise(static_cast<const Derived&>(*this)); }
+};
+
+class FuelType : public StationSupply<FuelType> {
+public:
+    static constexpr const char* kListPriceNote = "return default fuel price";
 };
 
 class GasPumpUpgrade : public GeneralProduct {

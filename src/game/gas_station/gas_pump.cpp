@@ -6,12 +6,14 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/text_label.h"
+#include "game/computer/shop_screen.h"
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
 #include "game/gas_station/fuel_cistern.h"
 #include "game/gas_station/fuel_supply.h"
 #include "game/gas_station/fuel_type.h"
+#include "game/gas_station/supply_entries.h"
 #include "game/store/price_label.h"
 #include "game/store/screens/priced_item.h"
 #include "game/store/store.h"
@@ -52,7 +54,10 @@ void FuelTypeLabel::Init(const tallowin::FuelType& type) {
 void FuelTypeLabel::Render() {
     if (!fuelType) return;
     if (textLabel) textLabel->SetText(fuelType->LocalizedName());
-    if (priceLabel) priceLabel->UpdatePrice(fuelType->MyStorePrice());
+    if (priceLabel) {
+        priceLabel->Object().SetActive(true);
+        priceLabel->UpdatePrice(fuelType->MyStorePrice());
+    }
     if (!progressor) return;
     const auto* cisterns = CisternsManager::TryInstance();
     const FuelCistern* cistern = cisterns ? cisterns->FindCisternWithFuelType(fuelType) : nullptr;
@@ -218,6 +223,10 @@ void GasPumpsManager::UnlockUpgrade(const tallowin::GasPumpUpgrade& /*upgrade*/,
         environment->store->UpdateNavmesh();
     }
     if (notify) GasPumpUpgrade.Raise();
+}
+
+void GasPumpsManager::RefreshGasPumpUpgrades() {
+    if (ShopScreen* shop = SuppliesShop()) shop->RefreshGasPumpUpgrades();
 }
 
 void GasPumpsManager::UpdateGasPumpsActive() {

@@ -112,8 +112,8 @@ public:
     void UnlockFirstGasPumpOfType(const FuelType* fuelType);
     void UnlockUpgrade(const tallowin::GasPumpUpgrade& upgrade, bool notify);
     void UpdateGasPumpsActive();
-    // The shop's upgrade list is filled by nothing yet: empty by design.
-    void RefreshGasPumpUpgrades() {}
+    // The shop's upgrade list looks at what is owned and affordable again.
+    void RefreshGasPumpUpgrades();
 
     const std::vector<Ref<GasPump>>& GetGasPumps() const { return gasPumps; }
     std::vector<GasPump*> GetActiveGasPumps() const;

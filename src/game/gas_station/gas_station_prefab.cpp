@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
 #include "game/core/helpers/movers.h"
+#include "game/core/helpers/particle_look.h"
 #include "game/core/layers.h"
 #include "game/gas_station/client_car.h"
 #include "game/gas_station/fuel_cistern.h"
@@ -33,6 +34,8 @@
 #include "game/gas_station/washing_minigame.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_object.h"
+#include "game/store/price_label.h"
+#include "game/store/product_prefab.h"
 
 namespace tallowin {
 namespace {
@@ -40,10 +43,19 @@ namespace {
 // Over the player's own view while the tank is filled by hand.
 constexpr int kFuelCameraPriority = 10;
 constexpr float kHoseWidth = 0.025f;
+// Low on the right of the view, pointing ahead.
+const Vec3 kToolInHand{0.22f, -0.22f, 0.45f};
 const Color kHoseColour = Color::Hex(0x2B2B30);
 constexpr float kPumpLabelHeight = 0.09f;
+// The price sits between a fuel's name and its level bar.
+const Vec3 kPumpTagAt{0, -0.13f, 0.005f};
+// Up on the gantry, where it is read from the forecourt.
+constexpr float kStationTagScale = 2.5f;
+constexpr float kEmptyBar = 0.001f;
 constexpr float kBannerTextHeight = 0.42f;
 constexpr float kArrowDown = 90;
+// The tyres of the client car and of the tanker.
+constexpr float kWheelRadius = 0.37f;
 constexpr float kQuarterTurn = 90;
 
 // The catalogue of the forecourt: it lives as long as the scene, which keeps pointers into it.
@@ -72,6 +84,17 @@ SplinePath& BuildPath(SceneObject& node) {
 }
 
 // Pointing down at what to tap, its face turned the way the player comes from: `sideways` turns it a quarter.
+// A price tag such as the shelves have, which the pump or the station shows once it has a price to show.
+PriceLabel& AddPriceTag(SceneObject& point, Vec3 at, float scale) {
+    PriceLabel& tag = BuildPriceTag();
+    SceneObject& object = tag.Object();
+    object.SetParent(point, Keep::Local);
+    object.SetLocalPosition(at);
+    object.SetLocalScale(object.LocalScale() * scale);
+    object.SetActive(false);
+    return tag;
+}
+
 SceneObject& BuildArrow(SceneObject& point, bool sideways) {
     SceneObject& arrow = Assets::Get().Instantiate("arrow", &point);
     arrow.SetLocalEuler({kArrowDown, sideways ? kQuarterTurn : 0, 0});
@@ -129,9 +152,15 @@ void BuildPump(GasPump& pump, SceneObject& station, const std::vector<const Fuel
     pump.lowFuelInfo = AddWorldLabel(node.Child("pump_0_low_fuel"), {0.9f, 0.2f}, Color::Hex(0xC8452F)).Object();
     pump.lowFuelInfo->Get<WorldLabel>().SetKey("CLIENT_INFO_EMPTY_GAS_PUMP");
     pump.lowFuelInfo->SetActive(false);
-    for (const Ref<SceneObject>& slot : NumberedChildren(node, "pump_0_label")) {
-        auto& label = slot->Add<FuelTypeLabel>();
-        label.textLabel = AddWorldLabel(*slot, {0.4f, kPumpLabelHeight}, Color::Hex(0x8FD0D8));
+    const auto slots = NumberedChildren(node, "pump_0_label");
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        SceneObject& slot = *slots[index];
+        auto& label = slot.Add<FuelTypeLabel>();
+        label.textLabel = AddWorldLabel(slot, {0.4f, kPumpLabelHeight}, Color::Hex(0x8FD0D8));
+        label.priceLabel = AddPriceTag(slot, kPumpTagAt, 1);
+        label.progressor = node.Child(fmt::format("pump_0_level_{}", index));
+        // Empty until the pump shows a fuel.
+        label.progressor->SetLocalScale({kEmptyBar, 1, 1});
         pump.fuelTypeLabels.emplace_back(label);
     }
 }
@@ -168,22 +197,21 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
     // The gun is what is tapped, not the whole gantry.
     wash.ToOutline = wash.washingGun;
     wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"), /*sideways=*/true);
+    wash.priceLabel = AddPriceTag(node.Child("washing_station_0_price"), {}, kStationTagScale);
     wash.lowSupplyInfo = node.Child("washing_station_0_low_supply");
     AddWorldLabel(*wash.lowSupplyInfo, {1.6f, 0.2f}, Color::Hex(0xC8452F)).SetKey("CLIENT_INFO_EMPTY_WASHING_STATION");
     wash.lowSupplyInfo->SetActive(false);
 
     SceneObject& spray = wash.CenterPoint->AddChild("washing_particles");
-    auto& particles = spray.Add<ParticleSystem>();
     // Foam that rains from the gantry onto the car.
-    particles.coneAngle = 180;
+    auto& particles = AddParticles(spray, {.coneAngle = 180,
+                                           .lifetime = 1.0f,
+                                           .speed = 0.4f,
+                                           .gravity = 2.5f,
+                                           .startSize = 0.16f,
+                                           .endSize = 0.3f,
+                                           .colour = Color::Hex(0xEAF6FF)});
     particles.emitterSize = {3.6f, 0.3f, 1.8f};
-    particles.lifetime = 1.0f;
-    particles.speed = 0.4f;
-    particles.gravity = 2.5f;
-    particles.startSize = 0.16f;
-    particles.endSize = 0.3f;
-    particles.startColor = Color::Hex(0xEAF6FF);
-    particles.endColor = particles.startColor.WithAlpha(0);
     wash.WashingParticles = particles;
 }
 
@@ -199,9 +227,29 @@ void BuildBanner(SceneObject& station, const std::vector<const FuelType*>& fuels
     }
 }
 
-// A car that comes to be washed wears road dust over its paint: a dull brown cast.
+// Wheels roll as fast as their vehicle drives, and stand still until it sets off.
+void AddWheelSpinners(SceneObject& model, float speed) {
+    const float degreesPerSecond = glm::degrees(speed / kWheelRadius);
+    for (const Ref<SceneObject>& wheel : NumberedChildren(model, "wheel")) {
+        auto& spinner = wheel->Add<RotatingObject>();
+        spinner.rotateSpeed = {degreesPerSecond, 0, 0};
+        spinner.SetEnabled(false);
+    }
+}
+
+// The hose from the pump to a pistol, drawn in the world even when the pistol is in the player's hand.
+LineRenderer& AddHose(SceneObject& parent) {
+    SceneObject& hose = parent.AddChild("hose");
+    hose.SetLayer(kDefaultLayer);
+    auto& line = hose.Add<LineRenderer>();
+    line.width = kHoseWidth;
+    line.color = kHoseColour;
+    return line;
+}
+
+// A car that comes to be washed wears road dust over its paint: a dull brown cast that leaves its colour known.
 std::shared_ptr<Texture> RoadDust() {
-    static constexpr Rgba kDust{170, 150, 120, 255};
+    static constexpr Rgba kDust{214, 198, 170, 255};
     Bitmap dust({1, 1});
     dust.At(0, 0) = kDust;
     return std::make_shared<Texture>(std::move(dust));
@@ -212,6 +260,7 @@ ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels
     SceneObject& model = Assets::Get().Instantiate("client_car");
     auto& car = model.Add<ClientCar>();
     car.moveSpeed = speed;
+    AddWheelSpinners(model, speed);
     car.bodyRenderer = model.Child("body").Get<MeshRenderer>();
     car.getInOutPoint = model.Child("get_in_out_point");
     car.dirtTexture = dust;
@@ -233,11 +282,7 @@ ClientCar& BuildClientCar(float speed, const std::vector<const FuelType*>& fuels
     closeUp.SetActive(false);
     filler.camera = closeUp;
 
-    SceneObject& hose = model.AddChild("hose");
-    hose.SetLayer(kDefaultLayer);
-    auto& line = hose.Add<LineRenderer>();
-    line.width = kHoseWidth;
-    line.color = kHoseColour;
+    LineRenderer& line = AddHose(model);
     filler.pistols.push_back({fuels, model.Child("fuel_pistol"), model.Child("fuel_pistol_end"), line});
     car.fuelFiller = filler;
     return car;
@@ -247,46 +292,41 @@ Tanker& BuildTanker(float speed) {
     SceneObject& model = Assets::Get().Instantiate("tanker");
     auto& tanker = model.Add<Tanker>();
     tanker.moveSpeed = speed;
+    AddWheelSpinners(model, speed);
     tanker.startCheckObstaclesPoint = model.Child("obstacle_probe");
     tanker.obstaclesMask = MaskOf(kDefaultLayer, kPlayerLayer, kInteractableLayer);
     return tanker;
 }
 
+// A tool in the player's right hand, put away until it is taken. Returns its model.
+template <class Tool>
+SceneObject& AddHandTool(PlayerObject& player, Tool& tool, const std::string& id) {
+    tool.Id = id;
+    SceneObject& model = Assets::Get().Instantiate(id, &tool.Object());
+    model.SetLayerWithChildren(kToolLayer);
+    model.SetLocalPosition(kToolInHand);
+    tool.SetActive(false);
+    player.tools.emplace_back(tool);
+    return model;
+}
+
 void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels) {
     auto& pistol = player.Camera->AddChild("fuel_pistol_in_hand").Add<FuelingPistolTool>();
-    pistol.Id = "fuel_pistol";
     pistol.acceptableFuelTypes = fuels;
-    SceneObject& pistolModel = Assets::Get().Instantiate("fuel_pistol", &pistol.Object());
-    pistolModel.SetLayerWithChildren(kToolLayer);
-    pistolModel.SetLocalPosition({0.22f, -0.22f, 0.45f});
-    pistol.pistolEnd = pistolModel.Child("hose_end");
-    SceneObject& hose = pistol.Object().AddChild("hose");
-    hose.SetLayer(kDefaultLayer);
-    auto& line = hose.Add<LineRenderer>();
-    line.width = kHoseWidth;
-    line.color = kHoseColour;
-    pistol.lineRenderer = line;
-    pistol.SetActive(false);
-    player.tools.emplace_back(pistol);
+    pistol.pistolEnd = AddHandTool(player, pistol, "fuel_pistol").Child("hose_end");
+    pistol.lineRenderer = AddHose(pistol.Object());
 
     auto& gun = player.Camera->AddChild("washing_gun_in_hand").Add<WashingGunTool>();
-    gun.Id = "washing_gun";
-    SceneObject& gunModel = Assets::Get().Instantiate("washing_gun", &gun.Object());
-    gunModel.SetLayerWithChildren(kToolLayer);
-    gunModel.SetLocalPosition({0.22f, -0.22f, 0.45f});
-    auto& spray = gunModel.Child("nozzle").Add<ParticleSystem>();
-    spray.coneAngle = 12;
-    spray.speed = 4;
-    spray.lifetime = 0.4f;
-    spray.startSize = 0.03f;
-    spray.endSize = 0.12f;
-    spray.startColor = Color::Hex(0xDDF1FF);
-    spray.endColor = spray.startColor.WithAlpha(0);
+    auto& spray =
+        AddParticles(AddHandTool(player, gun, "washing_gun").Child("nozzle"), {.coneAngle = 12,
+                                                                               .lifetime = 0.4f,
+                                                                               .speed = 4,
+                                                                               .startSize = 0.03f,
+                                                                               .endSize = 0.12f,
+                                                                               .colour = Color::Hex(0xDDF1FF)});
     spray.emissionEnabled = false;
     spray.Object().SetLayer(kDefaultLayer);
     gun.particles = spray;
-    gun.SetActive(false);
-    player.tools.emplace_back(gun);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/text/localization.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "game/computer/buyable_list_view.h"
+#include "game/computer/offer_parts.h"
 #include "game/computer/shop_screen.h"
 #include "game/computer/shop_screen_prefab.h"
 #include "game/core/game_manager.h"
@@ -27,6 +30,7 @@
 #include "game/gas_station/tanker.h"
 #include "game/gas_station/washing.h"
 #include "game/hud/hud_parts.h"
+#include "game/hud/main_ui_manager.h"
 #include "game/hud/money_text.h"
 #include "game/save/data_saver.h"
 
@@ -52,36 +56,42 @@ bool TakeDollars(float price) {
     return true;
 }
 
-std::string Amounts(float amount, float capacity, const std::string& unit) {
-    return fmt::format("{}/{} {}", amount, capacity, unit);
-}
-
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// The buy button under `group` pales while the price is out of reach.
+void ShowCost(const SceneObject* group, float price) {
+    if (!group) return;
+    if (auto* button = group->FindInChildren<PriceButton>()) button->SetCost(price);
+}
+
+// Runs `use` on the manager of this kind of delivery, when the forecourt has one.
+template <class Use>
+void WithOrders(SupplyOrderStatus::Kind kind, Use&& use) {
+    if (kind == SupplyOrderStatus::Kind::Fuel) {
+        if (auto* orders = FuelOrdersManager::TryInstance()) use(*orders);
+    } else if (auto* orders = CleaningFluidOrdersManager::TryInstance()) {
+        use(*orders);
+    }
+}
+
 }  // namespace
+
+ShopScreen* SuppliesShop() {
+    auto* game = GameManager::TryInstance();
+    return game && game->mainUIManager ? game->mainUIManager->ShopScreen.Get() : nullptr;
+}
 
 int SupplySpeedUpPrice(float remainSeconds) {
     return remainSeconds < kNearlyThere ? 0 : static_cast<int>(remainSeconds / kSecondsPerPremium) + 1;
 }
 
-void FuelEntry::Initialize(const FuelType& type) {
-    fuelType = &type;
-    Render();
-}
-
-void FuelEntry::OnFirstFrame() {
-    Render();
-    FuelCistern::FillAmountChanged.Subscribe(*this, [this](const FuelType& type) {
-        if (&type == fuelType) Render();
-    });
-    Localization::Get().LocaleChanged.Subscribe(*this, [this] { Render(); });
-}
-
-void FuelEntry::OnDestroyed() {
-    FuelCistern::FillAmountChanged.Unsubscribe(*this);
-    Localization::Get().LocaleChanged.Unsubscribe(*this);
+template <class Type, Event<const Type&>& LevelChanged>
+void SupplyLevelEntry<Type, LevelChanged>::ShowLevel(const Type& type, float amount, float capacity) {
+    nameLabel->SetText(type.LocalizedName());
+    statusLabel->SetText(fmt::format("{}/{} {}", amount, capacity, type.LocalizedUnit()));
+    statusProgressBar->fillAmount = capacity > 0 ? std::clamp(amount / capacity, 0.0f, 1.0f) : 0;
 }
 
 void FuelEntry::Render() {
@@ -89,36 +99,12 @@ void FuelEntry::Render() {
     const FuelCistern* cistern = cisterns && fuelType ? cisterns->FindCisternWithFuelType(fuelType) : nullptr;
     if (!cistern || !cistern->Object().IsActive()) return Object().SetActive(false);
     Object().SetActive(true);
-    nameLabel->SetText(fuelType->LocalizedName());
-    statusLabel->SetText(Amounts(cistern->FillAmount(), cistern->Capacity(), fuelType->LocalizedUnit()));
-    statusProgressBar->fillAmount = cistern->fillRatio();
-}
-
-void CleaningFluidEntry::Initialize(const CleaningFluidType& type) {
-    cleaningFluidType = &type;
-    Render();
-}
-
-void CleaningFluidEntry::OnFirstFrame() {
-    Render();
-    WashingStationsManager::CleaningFluidAmountChanged.Subscribe(*this, [this](const CleaningFluidType& type) {
-        if (&type == cleaningFluidType) Render();
-    });
-    Localization::Get().LocaleChanged.Subscribe(*this, [this] { Render(); });
-}
-
-void CleaningFluidEntry::OnDestroyed() {
-    WashingStationsManager::CleaningFluidAmountChanged.Unsubscribe(*this);
-    Localization::Get().LocaleChanged.Unsubscribe(*this);
+    ShowLevel(*fuelType, cistern->FillAmount(), cistern->Capacity());
 }
 
 void CleaningFluidEntry::Render() {
-    if (!cleaningFluidType) return;
-    const CleaningFluidType& fluid = *cleaningFluidType;
-    nameLabel->SetText(fluid.LocalizedName());
-    statusLabel->SetText(Amounts(fluid.GetAmount(), fluid.MaxCapacity(), fluid.LocalizedUnit()));
-    statusProgressBar->fillAmount =
-        fluid.MaxCapacity() > 0 ? std::clamp(fluid.GetAmount() / fluid.MaxCapacity(), 0.0f, 1.0f) : 0;
+    if (cleaningFluidType)
+        ShowLevel(*cleaningFluidType, cleaningFluidType->GetAmount(), cleaningFluidType->MaxCapacity());
 }
 
 void BuyFuelOrderEntry::Init(const IBuyable& buyable) {
@@ -127,11 +113,20 @@ void BuyFuelOrderEntry::Init(const IBuyable& buyable) {
     UpdateAvailable();
 }
 
+void BuyFuelOrderEntry::OnEnabled() {
+    Localization::Get().LocaleChanged.Subscribe(*this, &BuyFuelOrderEntry::UpdateData);
+}
+
+void BuyFuelOrderEntry::OnDisabled() {
+    Localization::Get().LocaleChanged.Unsubscribe(*this);
+}
+
 void BuyFuelOrderEntry::UpdateData() {
     if (!fuelOrderData) return;
     Name->SetText(fuelOrderData->GetName());
     Desc->SetText(fuelOrderData->GetDescription());
     Price->SetText(PlainDollarsText(fuelOrderData->unitPrice));
+    ShowCost(ownedLicenseGroup.Get(), fuelOrderData->unitPrice);
     const FuelSupplyLicenseData* license = nullptr;
     if (const auto* supply = FuelSupplyManager::TryInstance()) {
         for (const FuelSupplyLicenseData* each : supply->LicensedFuelSupplies) {
@@ -172,11 +167,20 @@ void BuyCleaningFluidOrderEntry::Init(const IBuyable& buyable) {
     UpdateData();
 }
 
+void BuyCleaningFluidOrderEntry::OnEnabled() {
+    Localization::Get().LocaleChanged.Subscribe(*this, &BuyCleaningFluidOrderEntry::UpdateData);
+}
+
+void BuyCleaningFluidOrderEntry::OnDisabled() {
+    Localization::Get().LocaleChanged.Unsubscribe(*this);
+}
+
 void BuyCleaningFluidOrderEntry::UpdateData() {
     if (!orderData) return;
     Name->SetText(orderData->GetName());
     Desc->SetText(orderData->GetDescription());
     Price->SetText(PlainDollarsText(orderData->unitPrice));
+    ShowCost(&Object(), orderData->unitPrice);
 }
 
 bool BuyCleaningFluidOrderEntry::OnBuyClick() {
@@ -209,46 +213,27 @@ Routine SupplyOrderStatus::Start() {
     timer = 0;
     co_await NextFrame();
     Render();
-    const auto listen = [this](auto& orders) {
+    WithOrders(kind, [this](auto& orders) {
         orders.OnOrderEnded.Subscribe(*this, &SupplyOrderStatus::Render);
         orders.OnOrderStarted.Subscribe(*this, &SupplyOrderStatus::Render);
-    };
-    if (kind == Kind::Fuel) {
-        if (auto* orders = FuelOrdersManager::TryInstance()) listen(*orders);
-    } else if (auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        listen(*orders);
-    }
+    });
 }
 
 void SupplyOrderStatus::OnDestroyed() {
     GameManager::PostInitialized.Unsubscribe(*this);
-    if (auto* orders = FuelOrdersManager::TryInstance()) {
-        orders->OnOrderEnded.Unsubscribe(*this);
-        orders->OnOrderStarted.Unsubscribe(*this);
-    }
-    if (auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        orders->OnOrderEnded.Unsubscribe(*this);
-        orders->OnOrderStarted.Unsubscribe(*this);
-    }
-}
-
-bool SupplyOrderStatus::HasOrder() const {
-    if (kind == Kind::Fuel) {
-        const auto* orders = FuelOrdersManager::TryInstance();
-        return orders && orders->FuelOrderData();
-    }
-    const auto* orders = CleaningFluidOrdersManager::TryInstance();
-    return orders && orders->CleaningFluidOrderData();
+    WithOrders(kind, [this](auto& orders) {
+        orders.OnOrderEnded.Unsubscribe(*this);
+        orders.OnOrderStarted.Unsubscribe(*this);
+    });
 }
 
 void SupplyOrderStatus::Render() {
     bool onRoad = false;
-    if (kind == Kind::Fuel) {
-        if (const auto* orders = FuelOrdersManager::TryInstance()) onRoad = orders->TankerOnRoad();
-    } else if (const auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        onRoad = orders->TankerOnRoad();
-    }
-    watching = HasOrder();
+    watching = false;
+    WithOrders(kind, [&](const auto& orders) {
+        watching = orders.CurrentOrder() != nullptr;
+        onRoad = orders.TankerOnRoad();
+    });
     const bool hurryable = watching && !onRoad;
     SetShown(speedUpButtonsGroup, hurryable);
     if (hurryable) UpdatePremiumVal();
@@ -264,11 +249,7 @@ void SupplyOrderStatus::FrameTick() {
 
 void SupplyOrderStatus::UpdatePremiumVal() {
     float remain = 0;
-    if (kind == Kind::Fuel) {
-        if (const auto* orders = FuelOrdersManager::TryInstance()) remain = orders->RemainTime();
-    } else if (const auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        remain = orders->RemainTime();
-    }
+    WithOrders(kind, [&remain](const auto& orders) { remain = orders.RemainTime(); });
     premiumVal = SupplySpeedUpPrice(remain);
     if (premiumPrice) premiumPrice->SetText(PremiumPriceText(premiumVal));
 }
@@ -278,11 +259,7 @@ void SupplyOrderStatus::OnSpeedUpPremiumClick() {
     GameManager& game = GameManager::Instance();
     if (!game.HasEnoughPremium(premiumVal)) return;
     game.DecreasePremium(premiumVal);
-    if (kind == Kind::Fuel) {
-        if (auto* orders = FuelOrdersManager::TryInstance()) orders->SpeedupCurrentOrder();
-    } else if (auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        orders->SpeedupCurrentOrder();
-    }
+    WithOrders(kind, [](auto& orders) { orders.SpeedupCurrentOrder(); });
 }
 
 void SupplyOrderStatus::OnSpeedUpAdsClick() {
@@ -292,27 +269,18 @@ void SupplyOrderStatus::OnSpeedUpAdsClick() {
 }
 
 void SupplyOrderTimeElement::OnFirstFrame() {
-    const auto listen = [this](auto& orders) {
+    WithOrders(kind, [this](auto& orders) {
         orders.OnOrderEnded.Subscribe(*this, &SupplyOrderTimeElement::Render);
         orders.OnOrderStarted.Subscribe(*this, &SupplyOrderTimeElement::Render);
-    };
-    if (kind == SupplyOrderStatus::Kind::Fuel) {
-        if (auto* orders = FuelOrdersManager::TryInstance()) listen(*orders);
-    } else if (auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        listen(*orders);
-    }
+    });
     Render();
 }
 
 void SupplyOrderTimeElement::OnDestroyed() {
-    if (auto* orders = FuelOrdersManager::TryInstance()) {
-        orders->OnOrderEnded.Unsubscribe(*this);
-        orders->OnOrderStarted.Unsubscribe(*this);
-    }
-    if (auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-        orders->OnOrderEnded.Unsubscribe(*this);
-        orders->OnOrderStarted.Unsubscribe(*this);
-    }
+    WithOrders(kind, [this](auto& orders) {
+        orders.OnOrderEnded.Unsubscribe(*this);
+        orders.OnOrderStarted.Unsubscribe(*this);
+    });
 }
 
 void SupplyOrderTimeElement::FrameTick() {
@@ -325,26 +293,19 @@ void SupplyOrderTimeElement::FrameTick() {
 void SupplyOrderTimeElement::Render() {
     bool active = false;
     float remain = 0;
-    bool coming = false;
-    const auto* tankers = TankersManager::TryInstance();
-    if (kind == SupplyOrderStatus::Kind::Fuel) {
-        if (const auto* orders = FuelOrdersManager::TryInstance()) {
-            active = orders->HasActiveOrder();
-            remain = orders->RemainTime();
-        }
-        coming = tankers && tankers->HasAnyTankerIncomingOrTankingCistern();
-    } else {
-        if (const auto* orders = CleaningFluidOrdersManager::TryInstance()) {
-            active = orders->HasActiveOrder();
-            remain = orders->RemainTime();
-        }
-        coming = tankers && tankers->HasAnyWashingStationFillerIncomingOrTanking();
-    }
+    WithOrders(kind, [&](const auto& orders) {
+        active = orders.HasActiveOrder();
+        remain = orders.RemainTime();
+    });
     if (active) {
         label->SetText(LocalizationManager::GetLocalizedString("UI_NEXT_DELIVERY") + " " + Utils::FormatTime(remain));
-    } else {
-        label->SetKey(coming ? "UI_SUPPLIER_ON_THE_WAY" : "UI_NO_INCOMING_DELIVERY");
+        return;
     }
+    const auto* tankers = TankersManager::TryInstance();
+    const bool coming =
+        tankers && (kind == SupplyOrderStatus::Kind::Fuel ? tankers->HasAnyTankerIncomingOrTankingCistern()
+                                                          : tankers->HasAnyWashingStationFillerIncomingOrTanking());
+    label->SetKey(coming ? "UI_SUPPLIER_ON_THE_WAY" : "UI_NO_INCOMING_DELIVERY");
 }
 
 void GasPumpUpgradeEntry::Init(const IBuyable& buyable) {
@@ -379,6 +340,7 @@ void GasPumpUpgradeEntry::UpdateData() {
     Name->SetText(upgrade.GetName());
     Desc->SetText(upgrade.GetDescription());
     Price->SetText(PlainDollarsText(upgrade.unitPrice));
+    ShowCost(ownedLicenseGroup.Get(), upgrade.unitPrice);
     const bool levelReached = DataSaver::Instance().GetStoreLevel() >= upgrade.RequiredStoreLevel;
     RequiredStoreLevel->SetText(fmt::format("{} {}", LocalizationManager::GetLocalizedString("UI_REQUIRED_STORE_LEVEL"),
                                             upgrade.RequiredStoreLevel + 1));
@@ -431,6 +393,7 @@ bool GasPumpUpgradeEntry::OnBuyClick() {
 namespace {
 
 constexpr float kRowWidth = 720;
+constexpr float kEntryEmojiSize = 60;
 
 template <class Entry>
 Entry& AddLevelRow(UiParent parent, const std::string& name) {
@@ -464,7 +427,89 @@ void AddStatusRow(UiParent parent, const std::string& name, SupplyOrderStatus::K
     buttons.Object().SetActive(false);
 }
 
+// A picture, then the name and what is bought over the lines that say what it still needs; the button at the end.
+struct OfferTile {
+    Panel& tile;
+    Widget& texts;
+};
+
+OfferTile AddOfferTile(UiParent list, const std::string& name, std::string emoji) {
+    Panel& tile = AddTile(list, name).Row(Theme::kGap);
+    AddEmoji(tile, std::move(emoji), kEntryEmojiSize);
+    Widget& texts = AddColumn(tile).Gap(0).FillWidth();
+    return {tile, texts};
+}
+
+// What is missing before the thing can be bought, in words: "Required: Fuel supply licence 2".
+Label& AddMissingLine(UiParent parent, const std::string& name) {
+    Label& line = AddCaption(parent);
+    line.Object().name = name;
+    return line;
+}
+
+// Its entries go into a column of the supplies page, which scrolls as a whole.
+BuyableListView& AddOfferList(UiParent page, ScrollView& scroll, const std::string& name,
+                              std::function<SceneObject&(UiParent)> entryTemplate) {
+    Widget& list = AddColumn(page, name);
+    auto& view = list.Object().Add<BuyableListView>();
+    view.ProductParent = list.Object();
+    view.ContentCotainer = scroll;
+    view.entryTemplate = std::move(entryTemplate);
+    // Out of the page until something is offered in it.
+    list.Object().SetActive(false);
+    return view;
+}
+
+template <class Entry>
+PriceButton& AddBuyButton(UiParent tile, Entry& entry, const std::string& name) {
+    PriceButton& buy = AddBuyOnceButton(tile, name);
+    buy.button->OnClick(entry, [&entry] { entry.OnBuyClick(); });
+    entry.Price = buy.priceText;
+    return buy;
+}
+
 }  // namespace
+
+SceneObject& BuildFuelOrderEntry(UiParent list) {
+    auto [tile, texts] = AddOfferTile(list, "fuel_order", "🛢️");
+    auto& entry = tile.Object().Add<BuyFuelOrderEntry>();
+    entry.Name = AddHeading(texts).OneLine();
+    entry.Desc = AddBody(texts);
+    Widget& needs = AddColumn(texts, "needs").Gap(0);
+    entry.notOwnedLicenseGroup = needs.Object();
+    entry.RequiredLicense = AddMissingLine(needs, "license_needed");
+    entry.ownedLicenseGroup = AddBuyButton(tile, entry, "buy_fuel_order").Object();
+    return tile.Object();
+}
+
+SceneObject& BuildCleaningFluidOrderEntry(UiParent list) {
+    auto [tile, texts] = AddOfferTile(list, "cleaning_fluid_order", "🧴");
+    auto& entry = tile.Object().Add<BuyCleaningFluidOrderEntry>();
+    entry.Name = AddHeading(texts).OneLine();
+    entry.Desc = AddBody(texts);
+    AddBuyButton(tile, entry, "buy_cleaning_fluid_order");
+    return tile.Object();
+}
+
+SceneObject& BuildGasPumpUpgradeEntry(UiParent list) {
+    auto [tile, texts] = AddOfferTile(list, "gas_pump_upgrade", "⛽");
+    auto& entry = tile.Object().Add<GasPumpUpgradeEntry>();
+    entry.goodColor = Theme::kGreen;
+    entry.badColor = Theme::kRed;
+    entry.Name = AddHeading(texts).OneLine();
+    entry.Desc = AddBody(texts);
+    Widget& needs = AddColumn(texts, "needs").Gap(0);
+    entry.notOwnedLicenseGroup = needs.Object();
+    entry.RequiredStoreLevel = AddMissingLine(needs, "level_needed");
+    entry.RequiredLicense = AddMissingLine(needs, "license_needed");
+    entry.RequiredGasPumpUpgrade = AddMissingLine(needs, "upgrade_needed");
+    Widget& owned = AddColumn(tile, "available");
+    entry.ownedLicenseGroup = owned.Object();
+    PriceButton& buy = AddBuyButton(owned, entry, "buy_gas_pump_upgrade");
+    entry.buyButton = buy.button;
+    entry.ownedLabel = AddOwnedBadge(owned);
+    return tile.Object();
+}
 
 void BuildSuppliesTab(ShopScreen& shop, const std::vector<const FuelType*>& fuels,
                       const std::vector<const CleaningFluidType*>& fluids) {
@@ -473,13 +518,23 @@ void BuildSuppliesTab(ShopScreen& shop, const std::vector<const FuelType*>& fuel
     ScrollView& scroll = AddScrollView(page, "supplies_scroll");
     Widget& column = AddColumn(*scroll.content).Width(kRowWidth);
     for (const FuelType* fuel : fuels) {
-        if (fuel) AddLevelRow<FuelEntry>(column, "fuel_level").fuelType = fuel;
+        if (!fuel) continue;
+        auto& row = AddLevelRow<FuelEntry>(column, "fuel_level");
+        row.fuelType = fuel;
+        shop.FuelEntries.emplace_back(row);
     }
     for (const CleaningFluidType* fluid : fluids) {
-        if (fluid) AddLevelRow<CleaningFluidEntry>(column, "fluid_level").cleaningFluidType = fluid;
+        if (!fluid) continue;
+        auto& row = AddLevelRow<CleaningFluidEntry>(column, "fluid_level");
+        row.cleaningFluidType = fluid;
+        shop.CleaningFluidEntries.emplace_back(row);
     }
     AddStatusRow(column, "fuel_delivery", SupplyOrderStatus::Kind::Fuel);
     AddStatusRow(column, "fluid_delivery", SupplyOrderStatus::Kind::CleaningFluid);
+
+    shop.SuppliesStoreView = AddOfferList(column, scroll, "fuel_orders", BuildFuelOrderEntry);
+    shop.CleaningFluidsOrdersView = AddOfferList(column, scroll, "cleaning_fluid_orders", BuildCleaningFluidOrderEntry);
+    shop.GasPumpUpgradesStoreView = AddOfferList(column, scroll, "gas_pump_upgrades", BuildGasPumpUpgradeEntry);
 }
 
 }  // namespace tallowin

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/localization.h"
 #include "engine/ui/builders.h"
 #include "game/core/interfaces.h"
+#include "game/gas_station/fuel_cistern.h"
+#include "game/gas_station/washing.h"
 
 namespace tallowin {
 
@@ -20,37 +23,61 @@ class Image;
 class Label;
 class ShopScreen;
 
+// The shop that holds the supplies tab; null in a scene without the game's screens.
+ShopScreen* SuppliesShop();
+
 // "12 premium": what speeding up a delivery with this much time left costs.
 int SupplySpeedUpPrice(float remainSeconds);
 
-// How full the cistern of one fuel is; hidden while the fuel has no cistern in use.
-class FuelEntry : public Component {
+// How full one kind of supply is. The fuel's row and the fluid's are twins that differ in what they read and in the
+// event that says their level changed.
+template <class Type, Event<const Type&>& LevelChanged>
+class SupplyLevelEntry : public Component {
 public:
     Ref<Label> nameLabel;
     Ref<Label> statusLabel;
     Ref<Image> statusProgressBar;
-    const FuelType* fuelType = nullptr;
 
-    void Initialize(const FuelType& type);
-    void Render();
+    void Initialize(const Type& type) {
+        bound = &type;
+        Render();
+    }
+    virtual void Render() = 0;
 
-    void OnFirstFrame() override;
-    void OnDestroyed() override;
+    void OnFirstFrame() override {
+        Render();
+        LevelChanged.Subscribe(*this, [this](const Type& type) {
+            if (&type == bound) Render();
+        });
+        Localization::Get().LocaleChanged.Subscribe(*this, [this] { Render(); });
+    }
+    void OnDestroyed() override {
+        LevelChanged.Unsubscribe(*this);
+        Localization::Get().LocaleChanged.Unsubscribe(*this);
+    }
+
+protected:
+    // "120/500 L" and the bar to match.
+    void ShowLevel(const Type& type, float amount, float capacity);
+
+    const Type* bound = nullptr;
+};
+
+// How full the cistern of one fuel is; hidden while the fuel has no cistern in use.
+class FuelEntry : public SupplyLevelEntry<FuelType, FuelCistern::FillAmountChanged> {
+public:
+    const FuelType*& fuelType = bound;
+
+    void Render() override;
 };
 
 // How much of one cleaning fluid the washing stations hold; always shown.
-class CleaningFluidEntry : public Component {
+class CleaningFluidEntry
+    : public SupplyLevelEntry<CleaningFluidType, WashingStationsManager::CleaningFluidAmountChanged> {
 public:
-    Ref<Label> nameLabel;
-    Ref<Label> statusLabel;
-    Ref<Image> statusProgressBar;
-    const CleaningFluidType* cleaningFluidType = nullptr;
+    const CleaningFluidType*& cleaningFluidType = bound;
 
-    void Initialize(const CleaningFluidType& type);
-    void Render();
-
-    void OnFirstFrame() override;
-    void OnDestroyed() override;
+    void Render() override;
 };
 
 class BuyFuelOrderEntry : public Component, public IUpdatable {
@@ -69,6 +96,9 @@ public:
     void UpdateAvailable();
     // False when the delivery was refused.
     bool OnBuyClick();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 class BuyCleaningFluidOrderEntry : public Component, public IUpdatable {
@@ -83,6 +113,9 @@ public:
     void UpdateState() override {}
     void UpdateData();
     bool OnBuyClick();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 // The running delivery of one kind, with its speed-up buttons until its tanker is on the road.
@@ -107,7 +140,6 @@ private:
     static constexpr float kRenderEvery = 0.5f;
 
     Routine Start();
-    bool HasOrder() const;
 
     int premiumVal = 0;
     float timer = 0;
@@ -157,8 +189,13 @@ public:
     void OnDisabled() override;
 };
 
+// The rows of the shop's lists of deliveries and pump upgrades.
+SceneObject& BuildFuelOrderEntry(UiParent list);
+SceneObject& BuildCleaningFluidOrderEntry(UiParent list);
+SceneObject& BuildGasPumpUpgradeEntry(UiParent list);
+
 // The supplies page of the shop: a level row for each fuel and fluid, the status of each kind of delivery and its
-// countdown. The lists of deliveries and pump upgrades on offer are filled by nothing yet, so they stay empty.
+// countdown, and the lists of deliveries and pump upgrades on offer, which the forecourt's start would fill.
 void BuildSuppliesTab(ShopScreen& shop, const std::vector<const FuelType*>& fuels,
                       const std::vector<const CleaningFluidType*>& fluids);
 

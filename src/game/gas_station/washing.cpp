@@ -11,23 +11,6 @@
 
 namespace tallowin {
 
-std::string CleaningFluidType::LocalizedName() const {
-    return LocalizationManager::GetLocalizedString(nameLocalizedString);
-}
-
-std::string CleaningFluidType::LocalizedUnit() const {
-    return LocalizationManager::GetLocalizedString(unitLocalizedString);
-}
-
-float CleaningFluidType::MyStorePrice() const {
-    Log::Info("return default cleaninig fluid");
-    return unitPrice;
-}
-
-void CleaningFluidType::SetMyStorePrice(float /*price*/) const {
-    MarketPriceChanged.Raise(*this);
-}
-
 void WashingData::SetMyStorePrice(float price) const {
     ProductData::SetMyStorePrice(price);
     PriceChanged.Raise();
@@ -62,7 +45,9 @@ void WashingStation::SetLowSupplyAmountInfoActive(bool flag) {
 }
 
 void WashingStation::UpdatePriceLabel() {
-    if (priceLabel && washingData) priceLabel->UpdatePrice(washingData->MyStorePrice());
+    if (!priceLabel || !washingData) return;
+    priceLabel->Object().SetActive(true);
+    priceLabel->UpdatePrice(washingData->MyStorePrice());
 }
 
 void WashingStation::UpdateLowSupplyInfoActive() {
@@ -72,14 +57,16 @@ void WashingStation::UpdateLowSupplyInfoActive() {
 
 namespace {
 
+// Over the car's roof, so that the foam rains down on it.
 constexpr float kSprayHeight = 2.2f;
 
 }  // namespace
 
 void WashingStation::Spray(float rate) {
     if (!WashingParticles) return;
-    if (clientCar && clientCar->bodyRenderer)
-        WashingParticles->Object().SetPosition(clientCar->bodyRenderer->Object().Position());
+    if (clientCar && clientCar->bodyRenderer) {
+        WashingParticles->Object().SetPosition(clientCar->bodyRenderer->Object().Position() + kUp * kSprayHeight);
+    }
     WashingParticles->rate = rate;
     WashingParticles->emissionEnabled = true;
     WashingParticles->Play();

@@ -9,6 +9,7 @@
 #include "engine/tween/spline_path.h"
 #include "game/catalogue/product_data.h"
 #include "game/core/singleton.h"
+#include "game/gas_station/fuel_type.h"
 #include "game/interaction/interactable.h"
 
 namespace tallowin {
@@ -17,25 +18,15 @@ class ClientCar;
 class ParticleSystem;
 class PriceLabel;
 
-class CleaningFluidType : public GeneralProduct {
+class CleaningFluidType : public StationSupply<CleaningFluidType> {
 public:
-    float maxCapacity = 100;
-    std::string nameLocalizedString;
-    std::string unitLocalizedString;
-    float MarketPrice = 2.99f;
-    float PremiumPriceFactor = 1.01f;
+    static constexpr const char* kListPriceNote = "return default cleaninig fluid";
 
-    static inline Event<const CleaningFluidType&> MarketPriceChanged;
+    float maxCapacity = 100;
 
     virtual ~CleaningFluidType() = default;
 
-    int Id() const { return productId; }
     float MaxCapacity() const { return maxCapacity; }
-    std::string LocalizedName() const;
-    std::string LocalizedUnit() const;
-    std::string GetName() const override { return LocalizedName(); }
-    float MyStorePrice() const;
-    void SetMyStorePrice(float price) const;
 
     // No stock is kept: a fluid is always empty, and deliveries and washes change nothing.
     virtual float GetAmount() const { return 0; }

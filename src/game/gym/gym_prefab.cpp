@@ -12,6 +12,7 @@
 #include "game/clients/client_model.h"
 #include "game/clients/overhead_prefab.h"
 #include "game/core/environment.h"
+#include "game/core/helpers/particle_look.h"
 #include "game/core/layers.h"
 #include "game/gym/gym_band_table.h"
 #include "game/gym/gym_machine.h"
@@ -103,17 +104,14 @@ GymMachineEffect& AddEffect(SceneObject& model, GymMachineEffectType type, const
 }
 
 ParticleSystem& AddSparks(SceneObject& point, Color color) {
-    auto& sparks = point.Add<ParticleSystem>();
-    sparks.coneAngle = 70;
-    sparks.rate = 14;
-    sparks.lifetime = 0.6f;
-    sparks.speed = 1.2f;
-    sparks.gravity = 4;
-    sparks.startSize = 0.035f;
-    sparks.endSize = 0.01f;
-    sparks.startColor = color;
-    sparks.endColor = color.WithAlpha(0);
-    return sparks;
+    return AddParticles(point, {.coneAngle = 70,
+                                .rate = 14,
+                                .lifetime = 0.6f,
+                                .speed = 1.2f,
+                                .gravity = 4,
+                                .startSize = 0.035f,
+                                .endSize = 0.01f,
+                                .colour = color});
 }
 
 void AddAccessories(GymMachine& machine, const DataNode& list) {
@@ -239,16 +237,13 @@ void BuildTools(GymMachineManager& manager, PlayerObject& player, SceneObject& b
     SceneObject& nozzle = bottle.AddChild("mist");
     nozzle.SetLocalPosition({0, 0.2f, 0.04f});
     nozzle.SetLayer(kToolLayer);
-    auto& mist = nozzle.Add<ParticleSystem>();
-    mist.coneAngle = 18;
-    mist.rate = 40;
-    mist.lifetime = 0.5f;
-    mist.speed = 1.4f;
-    mist.startSize = 0.02f;
-    mist.endSize = 0.12f;
-    mist.startColor = Color::Hex(0xDFF4FF, 0.7f);
-    mist.endColor = mist.startColor.WithAlpha(0);
-    spray.particleSystem = mist;
+    spray.particleSystem = AddParticles(nozzle, {.coneAngle = 18,
+                                                 .rate = 40,
+                                                 .lifetime = 0.5f,
+                                                 .speed = 1.4f,
+                                                 .startSize = 0.02f,
+                                                 .endSize = 0.12f,
+                                                 .colour = Color::Hex(0xDFF4FF, 0.7f)});
     spray.workSound = AddWorkSound(spray, "gym_spray");
 
     SceneObject& rack = PlaceOnFloor(building, "gym_tool_rack", data["tool_rack"]);

@@ -20,6 +20,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 #include "game/save/data_saver.h"
+#include "game/store/price_label.h"
 #include "game/store/screens/priced_item.h"
 #include "game/store/shop_product.h"
 #include "playtest/serving.h"
@@ -100,6 +101,14 @@ protected:
         return {due, type};
     }
 
+    // The line over the bill on the till's display that says what the forecourt sold: "fuel", "wash", or none.
+    static std::string ForecourtLine(const Checkout& checkout) {
+        if (!checkout.fuelingWashingLabels->IsActiveSelf()) return "";
+        const bool fuel = checkout.fuelingLabel->IsActiveSelf();
+        const bool wash = checkout.washingLabel->IsActiveSelf();
+        return fuel == wash ? "both" : fuel ? "fuel" : "wash";
+    }
+
     static float GoodsOf(const StoreClient& driver) {
         float goods = 0;
         for (const Ref<ShopProduct>& product : driver.BoughtProducts()) goods += product->GetCurrentPrice();
@@ -131,10 +140,17 @@ TEST_F(ForecourtTest, AFuelDeliveryTankerStopsForThePlayerFillsTheCisternAndLeav
         [&] { return tanker->Object().Position().x > -40 && !tanker->IsMoving(); }, 20);
     const Vec3 stopped = tanker->Object().Position();
     EXPECT_LT(stopped.x, inTheWay.x - 1);
+    const SceneObject& wheel = tanker->Object().Child("wheel_0");
+    const Quat still = wheel.LocalRotation();
     session.Wait(3);
     EXPECT_THAT(tanker->Object().Position(), IsNear(stopped, 0.01f));
+    EXPECT_EQ(wheel.LocalRotation(), still);
 
     robot.WalkTo({-20, 0, -10.8f}, 0.5f);
+    session.WaitUntil(
+        "the tanker to drive on", [&] { return tanker->IsMoving(); }, 5);
+    session.Wait(0.2);
+    EXPECT_NE(wheel.LocalRotation(), still);
     session.WaitUntil(
         "the tanker to park at the cistern", [&] { return tanker->State == TankerState::Tanking; }, 30);
     EXPECT_TRUE(cistern.IsFilling());
@@ -152,6 +168,11 @@ TEST_F(ForecourtTest, ACarServesItselfThenTheDriverPaysForTheFuelAtTheTillAndDri
     const Ref<ClientCar> carRef = car;
     const Ref<StoreClient> driver = *car.Driver();
     EXPECT_TRUE(pump.IsOccupied());
+    // The pump shows each fuel's price over a bar as full as its cistern.
+    const FuelTypeLabel& label = *pump.fuelTypeLabels.front();
+    EXPECT_TRUE(label.priceLabel->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(label.progressor->LocalScale().x,
+                    kStock / CisternsManager::Instance().Cisterns().front()->Capacity());
     session.WaitUntil(
         "the driver to fill up", [&] { return car.FuelUpFuelType != nullptr; }, kDrive);
     EXPECT_GE(car.FueledFuelAmount, 6);
@@ -174,7 +195,9 @@ TEST_F(ForecourtTest, ACarServesItselfThenTheDriverPaysForTheFuelAtTheTillAndDri
     const float goods = GoodsOf(*driver);
     const int checkouts = DataSaver::Instance().GetCheckouts();
     const float dollars = Dollars();
+    EXPECT_EQ(ForecourtLine(checkout), "fuel");
     const Sale sale = ServeDriver(*driver);
+    EXPECT_EQ(ForecourtLine(checkout), "");
     EXPECT_NEAR(sale.due - goods, fuelBill, 0.005f);
     EXPECT_GE(Dollars() - dollars, sale.due - 0.005f);
     EXPECT_EQ(DataSaver::Instance().GetCheckouts(), checkouts + 1);
@@ -287,7 +310,9 @@ TEST_F(WashingTest, ACarIsWashedAutomaticallyThenTheDriverPaysForTheWashAtTheTil
     session.WaitUntil(
         "the driver at the counter", [&] { return checkout.CurrentClient == driver; }, kDrive);
     const float goods = GoodsOf(*driver);
+    EXPECT_EQ(ForecourtLine(checkout), "wash");
     const Sale sale = ServeDriver(*driver);
+    EXPECT_EQ(ForecourtLine(checkout), "");
     EXPECT_NEAR(sale.due - goods, RoundedToCents(station.washingData->MyStorePrice()), 0.005f);
     WaitForCarGone(carRef);
     EXPECT_FALSE(station.IsOccupied());
@@ -336,14 +361,19 @@ TEST_F(GameTest, InOrdinaryPlayTheForecourtStaysQuiet) {
     for (const Ref<FuelCistern>& cistern : CisternsManager::Instance().Cisterns()) {
         EXPECT_EQ(cistern->FillAmount(), 0);
     }
-    // No fluid is kept, so no station is ever free for a wash.
+    // No fluid is kept, so no station is ever free for a wash; nor does one show a price it was never given.
     for (const Ref<WashingStation>& station : WashingStationsManager::Instance().WashingStations()) {
         EXPECT_FALSE(station->IsAvailable());
+        EXPECT_FALSE(station->priceLabel->Object().IsActiveSelf());
     }
-    // No pump upgrade or supply licence is owned.
+    // No pump upgrade or supply licence is owned, and no pump shows a price or a level.
     auto& pumps = GasPumpsManager::Instance();
     for (const Ref<GasPump>& pump : pumps.GetGasPumps()) {
         for (const FuelType* fuel : pump->FuelTypes) EXPECT_EQ(pumps.GetLevelForFuelType(fuel), -1);
+        for (const Ref<FuelTypeLabel>& label : pump->fuelTypeLabels) {
+            EXPECT_FALSE(label->priceLabel->Object().IsActiveSelf());
+            EXPECT_LT(label->progressor->LocalScale().x, 0.01f);
+        }
     }
     EXPECT_EQ(pumps.GetClientsHelpNeededCountTotal(), 0);
 }

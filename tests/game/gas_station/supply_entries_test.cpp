@@ -1,6 +1,13 @@
 #include "game/gas_station/supply_entries.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/label.h"
+#include "game/computer/buyable_list_view.h"
+#include "game/computer/shop_screen.h"
+#include "game/core/localization_manager.h"
+#include "game/save/data_saver.h"
+#include "support/game_test.h"
 #include "support/gas_station_test.h"
 
 namespace tallowin {
@@ -68,6 +75,100 @@ TEST_F(SupplyEntriesTest, AFluidDeliveryIsRefusedWhenTheFluidOfItsIdIsFull) {
     fluid.amount = 50;
     EXPECT_FALSE(entry.OnBuyClick());
     EXPECT_EQ(fluidOrders->CleaningFluidOrderData(), nullptr);
+}
+
+}  // namespace
+}  // namespace tallowin
+
+namespace tallowin {
+namespace {
+
+// The shop's lists of deliveries and pump upgrades in the shipped game, opened as a player opens them: by tapping a
+// cistern. The forecourt's start, which would fill them, never runs, so the test fills them itself.
+class SuppliesTabTest : public GameTest {
+protected:
+    SuppliesTabTest() {
+        fluidOrder.cleaningFluidType = &fluid;
+        fluidOrder.orderName = fluidOrder.description = "FLUID_CAR_WASH_SOAP";
+        fluidOrder.unitPrice = 40;
+        fluidOrder.capacity = 60;
+        fluidOrder.minDeliveryTime = fluidOrder.maxDeliveryTime = 90;
+        fluid.maxCapacity = 200;
+        WashingStationsManager::Instance().cleaningFluidTypes = {&fluid};
+
+        const FuelType* diesel = CisternsManager::Instance().Cisterns().front()->fuelType;
+        fuelOrder.fuelType = diesel;
+        fuelOrder.fuelName = fuelOrder.descriptionKey = diesel->nameLocalizedString;
+        fuelOrder.unitPrice = 120;
+        fuelOrder.License = &license;
+        license.licensedProducts = {&fuelOrder};
+        upgrade.fuelType = diesel;
+        upgrade.unitPrice = 300;
+        upgrade.RequiredStoreLevel = 40;
+    }
+
+    ShopScreen& Shop() const { return *SuppliesShop(); }
+
+    void OpenSupplies() {
+        const Vec3 cistern = CisternsManager::Instance().Cisterns().front()->Object().Position() + Vec3(0, 1.2f, 0);
+        robot.WalkTo(cistern + Vec3(1.5f, -1.2f, 3));
+        robot.LookAt(cistern);
+        robot.Tap(cistern);
+        session.WaitUntil("the shop", [&] { return Shop().IsVisible(); });
+        // The offers lie below the levels and the deliveries on their way.
+        robot.Drag({kPageX, 120}, {kPageX, 620}, 0.4);
+        session.Wait(1);
+    }
+
+    // Left of the wallet and the cart.
+    static constexpr float kPageX = 450;
+
+    static std::size_t Entries(const BuyableListView& list) { return list.ProductParent->Children().size(); }
+
+    StockedFluid fluid;
+    CleaningFluidOrderData fluidOrder;
+    FuelOrderData fuelOrder;
+    FuelSupplyLicenseData license;
+    GasPumpUpgrade upgrade;
+};
+
+TEST_F(SuppliesTabTest, ThePlayerBuysAFluidDeliveryFromTheListWhileLockedOffersSayWhatTheyNeed) {
+    ShopScreen& shop = Shop();
+    EXPECT_EQ(Entries(*shop.SuppliesStoreView), 0);
+    EXPECT_EQ(Entries(*shop.CleaningFluidsOrdersView), 0);
+    EXPECT_EQ(Entries(*shop.GasPumpUpgradesStoreView), 0);
+
+    shop.InitFuelOrdersProducts({&fuelOrder});
+    shop.InitCleaningFluidsOrdersProducts({&fluidOrder});
+    shop.InitGasPumpsUpgradesProducts({&upgrade});
+    OpenSupplies();
+
+    // A supply licence never unlocks, so its delivery names the licence instead of offering a button.
+    const auto& fuelEntry = shop.SuppliesStoreView->ProductParent->Children().front()->Get<BuyFuelOrderEntry>();
+    EXPECT_TRUE(fuelEntry.notOwnedLicenseGroup->IsActiveSelf());
+    EXPECT_FALSE(fuelEntry.ownedLicenseGroup->IsActiveSelf());
+    const auto& upgradeEntry =
+        shop.GasPumpUpgradesStoreView->ProductParent->Children().front()->Get<GasPumpUpgradeEntry>();
+    EXPECT_TRUE(upgradeEntry.notOwnedLicenseGroup->IsActiveSelf());
+    EXPECT_FALSE(upgradeEntry.ownedLicenseGroup->IsActiveSelf());
+    EXPECT_EQ(upgradeEntry.RequiredStoreLevel->GetText(),
+              fmt::format("{} 41", LocalizationManager::GetLocalizedString("UI_REQUIRED_STORE_LEVEL")));
+
+    const float dollars = DataSaver::Instance().GetDollars();
+    ASSERT_GE(dollars, fluidOrder.unitPrice);
+    robot.Press("buy_cleaning_fluid_order");
+    auto& orders = CleaningFluidOrdersManager::Instance();
+    session.WaitUntil(
+        "the delivery to be ordered", [&] { return orders.CleaningFluidOrderData() != nullptr; }, 1);
+    EXPECT_EQ(orders.CleaningFluidOrderData(), &fluidOrder);
+    EXPECT_FLOAT_EQ(DataSaver::Instance().GetDollars(), dollars - fluidOrder.unitPrice);
+    session.WaitUntil(
+        "the speed-up buttons", [] { return Robot::CanPress("fluid_delivery_speed_up_premium"); }, 2);
+
+    // One delivery at a time.
+    robot.Press("buy_cleaning_fluid_order");
+    session.Wait(1);
+    EXPECT_FLOAT_EQ(DataSaver::Instance().GetDollars(), dollars - fluidOrder.unitPrice);
 }
 
 }  // namespace

@@ -29,20 +29,21 @@ const Sight kForecourtSights[] = {
     {"forecourt", "gas_station_plot", {1, 0, 12.5f}, {0, 1.6f, 0}},
     {"pump_and_banner", "gas_station_plot", {-1.5f, 0, 5}, {-8, 2, -1}},
     {"cisterns", "gas_station_plot", {0, 0, 1.2f}, {0, 1.2f, -5}},
-    {"car_wash", "gas_station_plot", {2, 0, 4}, {6.5f, 1.6f, 0}},
+    {"car_wash", "gas_station_plot", {13, 0, 4}, {6.5f, 1.2f, 0}},
 };
 constexpr double kForecourtDrive = 90;
 constexpr float kCashReach = 1.2f;
 const Vec3 kStandAtTheFlap{-7.9f, 0, -29.45f};
 const Vec3 kStandInTheWash{5.4f, 0, -29.5f};
+const Vec3 kWatchTheWash{13.8f, 0, -28.3f};
 
 void TakeDriversCash(Photographer& photographer, const StoreClient& driver) {
     Robot& robot = photographer.robot;
     photographer.session.WaitUntil("the driver to hold out cash",
                                    [&] { return driver.OfferedPayment() && driver.OfferedPayment()->CanInteract; });
     const Vec3 cash = driver.OfferedPayment()->Object().Position();
-    const Vec3 toPlayer = Flat(Robot::Position() - cash);
-    if (glm::length(toPlayer) > kCashReach) robot.StepTo(cash + Normalized(toPlayer) * kCashReach);
+    // Face to face with the driver, as a player takes money from a hand.
+    robot.StepTo(Flat(driver.Object().Position()) + Normalized(Flat(driver.Object().Forward())) * kCashReach);
     robot.LookAt(cash);
     photographer.Shoot("cash_held_out");
     robot.Tap(cash);
@@ -79,6 +80,7 @@ void ShootFueling(Photographer& photographer, ClientCarSpawner& spawner) {
     robot.HoldPress("refuel", [&] { return minigame.GetFueledAmountPrice() < target + 1.2f; });
     photographer.Shoot("fueling_past_the_wish");
     robot.Press("finish");
+    robot.LookAt(car.Driver()->Object().Position() + Vec3(0, 1.6f, 0));
     photographer.Shoot("driver_thanks");
     TakeDriversCash(photographer, *car.Driver());
     const Ref<ClientCar> leaving = car;
@@ -93,9 +95,9 @@ void ShootWashing(Photographer& photographer, ClientCarSpawner& spawner) {
 
     ClientCarManager::Instance().TrySpawnCarGoingToWashingStation(&station, spawner.Colors[1], /*needHelp=*/false);
     ClientCar& washed = *spawner.ClientCars().back();
-    // Beside the car's way in, not on it.
-    robot.WalkTo(Robot::Place("gas_station_plot").Position() + Vec3(5.5f, 0, 5.5f));
-    robot.LookAt(station.CenterPoint->Position());
+    // Down the bay from beyond its way out, looking the car in the face under the foam.
+    robot.WalkTo(kWatchTheWash, 0.3f);
+    robot.LookAt(station.CenterPoint->Position() + Vec3(0, -0.2f, 0));
     session.WaitUntil(
         "the car to drive in", [&] { return station.IsAutoWashingOn(); }, kForecourtDrive);
     session.Wait(2);
