@@ -12,6 +12,7 @@
 #include "game/computer/store_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/hud/hud_layout.h"
 #include "game/services/store_services_view.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/screens/horses_screen.h"
@@ -19,9 +20,6 @@
 namespace tallowin {
 namespace {
 
-// A little under 16:9.
-constexpr float kNarrowAspect = 1.7666667f;
-constexpr float kNarrowScale = 0.85f;
 // From the screen's top to the main container's.
 constexpr float kNarrowTop = 120;
 constexpr float kWideTop = 114;
@@ -115,8 +113,8 @@ void ShopScreen::Close() {
 // side.
 void ShopScreen::FitToWindow() {
     const Vec2 window = Screen::Size();
-    const bool narrow = window.x / window.y < kNarrowAspect;
-    const float scale = narrow ? kNarrowScale : 1;
+    const bool narrow = window.x / window.y < hud_layout::kShopNarrowAspect;
+    const float scale = narrow ? hud_layout::kShopNarrowScale : 1;
     const float top = narrow ? kNarrowTop : kWideTop;
     ContentToScaleOnIpad->FillWidth(1 / scale).FillHeight(1 / scale).Object().SetLocalScale(Vec3(scale));
     mainContainer->Anchor(kTopCentre, {0, -top}).Height(Canvas::kHeight - top);
