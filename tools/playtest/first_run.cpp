@@ -10,6 +10,7 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "playtest/passing_time.h"
 
 namespace tallowin {
 namespace {
@@ -78,6 +79,7 @@ void GetIntoGame(Robot& robot, const Answers& answers) {
         PractiseLooking(robot);
         PractiseWalking(robot);
     }
+    if (session.playsAtNight) HurryToNight(robot);
 }
 
 }  // namespace tallowin

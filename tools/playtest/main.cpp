@@ -53,6 +53,9 @@ int Playtest(int argc, char** argv) {
     app.add_option("--minutes", minutes, "How long the monkey plays, in game minutes")->check(CLI::PositiveNumber);
     app.add_option("--days", days, "How many days the career lasts (30)")->check(CLI::PositiveNumber);
     app.add_flag("--restart-each-step", restartEachStep, "Quits and starts again as each tutorial step begins");
+    bool night = false;
+    app.add_flag("--night", night,
+                 "Lets the first day run on to nightfall before playing, as for the gallery by night");
     int count = 10;
     app.add_option("--count", count, "How many times kills or mutations does its worst (10)")
         ->check(CLI::PositiveNumber);
@@ -82,6 +85,7 @@ int Playtest(int argc, char** argv) {
     }
 
     Session session(*options);
+    session.playsAtNight = night;
     Json report;
     bool finished = false;
     try {

@@ -65,6 +65,9 @@ public:
 
     // While set, the time that each frame's step takes, in milliseconds, is added to it.
     std::vector<double>* stepTimes = nullptr;
+    // While set, getting into the game ends by letting the day run on to nightfall, so that what follows is played by
+    // lamplight.
+    bool playsAtNight = false;
 
 private:
     void Start();

@@ -17,6 +17,7 @@
 #include "game/gas_station/supply_entries.h"
 #include "game/gas_station/supply_orders.h"
 #include "game/gas_station/washing.h"
+#include "game/hud/hud_layout.h"
 #include "game/services/store_services_view.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/screens/horses_screen.h"
@@ -24,9 +25,6 @@
 namespace tallowin {
 namespace {
 
-// A little under 16:9.
-constexpr float kNarrowAspect = 1.7666667f;
-constexpr float kNarrowScale = 0.85f;
 // From the screen's top to the main container's.
 constexpr float kNarrowTop = 120;
 constexpr float kWideTop = 114;
@@ -170,8 +168,8 @@ void ShopScreen::Close() {
 // side.
 void ShopScreen::FitToWindow() {
     const Vec2 window = Screen::Size();
-    const bool narrow = window.x / window.y < kNarrowAspect;
-    const float scale = narrow ? kNarrowScale : 1;
+    const bool narrow = window.x / window.y < hud_layout::kShopNarrowAspect;
+    const float scale = narrow ? hud_layout::kShopNarrowScale : 1;
     const float top = narrow ? kNarrowTop : kWideTop;
     ContentToScaleOnIpad->FillWidth(1 / scale).FillHeight(1 / scale).Object().SetLocalScale(Vec3(scale));
     mainContainer->Anchor(kTopCentre, {0, -top}).Height(Canvas::kHeight - top);

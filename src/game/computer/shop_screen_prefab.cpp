@@ -20,6 +20,9 @@ constexpr float kSidebarWidth = 316;
 constexpr float kWideEntryWidth = 620;
 
 constexpr float kShopTabGap = 8;
+// Nine tabs and the close button fit in the narrowest canvas, at 4:3, only when a tab may be a little narrower than
+// other buttons; such a screen is a tablet's, where it is still far wider than a fingertip.
+constexpr float kShopTabMinWidth = 82;
 constexpr float kShopTabMaxWidth = 190;
 constexpr float kShopTabPadding = 6;
 constexpr float kShopTabEmojiSize = 32;
@@ -88,7 +91,9 @@ void AddManagementPage(ShopScreen& shop) {
 View& AddShopTab(ShopScreen& shop, const std::string& name, std::string emoji, std::string key) {
     View& page = AddTabPage(*shop.togs, *shop.MainTabs, name, std::move(key));
     Toggle& tab = *shop.togs->Toggles().back();
-    tab.MaxWidth(kShopTabMaxWidth).Padding(kShopTabPadding, kShopTabEmojiRoom, kShopTabPadding, kShopTabBottom);
+    tab.MinSize(kShopTabMinWidth, Theme::kMinButtonSize)
+        .MaxWidth(kShopTabMaxWidth)
+        .Padding(kShopTabPadding, kShopTabEmojiRoom, kShopTabPadding, kShopTabBottom);
     tab.Object().Child("label").Get<Label>().FontSize(Theme::kSmallSize).OneLine();
     AddEmoji(tab, std::move(emoji), kShopTabEmojiSize).Anchor(kTopCentre, {0, kShopTabEmojiRoom - kShopTabPadding});
     return page;

@@ -25,6 +25,13 @@ inline constexpr float kLeftColumnShare = 0.32f;
 inline constexpr float kLeftColumnMaxWidth = 400;
 inline constexpr float kTutorialTop = kStatusHeight + kGap;
 inline constexpr float kTutorialMaxHeight = 204;
+// The shop lays its content out larger and scales it down on screens a little narrower than 16:9, such as a tablet's.
+inline constexpr float kShopNarrowAspect = 1.7666667f;
+inline constexpr float kShopNarrowScale = 0.85f;
+// While the shop is open the tutorial panel sits on its cart, a little narrower than the cart and clear of the order
+// button and of the hand that points at it; both shrink with the shop.
+inline constexpr float kTutorialOverCartWidth = 300;
+inline constexpr float kTutorialOverCartBottom = 190;
 // While the tutorial is shown; afterwards the quest moves up into its place.
 inline constexpr float kQuestTop = kTutorialTop + kTutorialMaxHeight + kGap;
 inline constexpr float kQuestMaxHeight = 152;

@@ -1,5 +1,6 @@
 #include "game/hud/tutorial_message_screen.h"
 
+#include "engine/scene/screen.h"
 #include "game/core/sound_engine.h"
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
@@ -36,9 +37,13 @@ void TutorialMessageScreen::Hide() {
 
 void TutorialMessageScreen::KeepClearOfTopRow(bool flag) {
     if (flag) {
-        GetView().Anchor(kBottomLeft);
+        const Vec2 window = Screen::Size();
+        const float shopScale = window.x / window.y < hud_layout::kShopNarrowAspect ? hud_layout::kShopNarrowScale : 1;
+        GetView()
+            .Anchor(kBottomRight, {0, hud_layout::kTutorialOverCartBottom * shopScale})
+            .MaxWidth(hud_layout::kTutorialOverCartWidth * shopScale);
     } else {
-        GetView().Anchor(kTopLeft, {0, -hud_layout::kTutorialTop});
+        GetView().Anchor(kTopLeft, {0, -hud_layout::kTutorialTop}).MaxWidth(hud_layout::kLeftColumnMaxWidth);
     }
 }
 

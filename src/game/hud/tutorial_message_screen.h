@@ -18,7 +18,8 @@ public:
     void ShowMessage(const std::string& title, const std::string& content);
     void Punch();
     void Hide() override;
-    // Over a screen whose top row the panel would cover, such as the shop's first goods, it waits at the bottom left.
+    // Over the shop, whose goods, tabs and gifts the panel would cover wherever it stood on the left, it waits on the
+    // lower part of the cart instead, which is empty while a lesson fills it with one box.
     void KeepClearOfTopRow(bool flag);
     // Under a card that leaves it no room, such as the price card with its own hint beneath, it keeps out of sight.
     void KeepOutOfSight(bool flag);

@@ -9,6 +9,7 @@
 #include "game/computer/store_view.h"
 #include "game/core/game_manager.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/hud/tutorial_message_screen.h"
 #include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/screens/upgrade_stable_entry.h"
@@ -41,6 +42,32 @@ TEST_F(ShopScreenTest, GoodsAndFurnitureArePaidInOneCartAndDelivered) {
     WaitForDeliveries(robot);
     EXPECT_EQ(Boxed(Product(kOats)), 24);
     EXPECT_EQ(Boxed(shelf), 1);
+}
+
+// The lesson's panel stays up over the shop while it teaches the cart, so it must leave the goods and the order button
+// free; and at 4:3 nine tabs only just fit beside the close button.
+TEST_F(ShopScreenTest, AtEveryShapeTheTabsAndTheLessonsPanelLeaveTheGoodsAndTheButtonsFree) {
+    MainUIManager& screens = *GameManager::Instance().mainUIManager;
+    screens.ShowTutorialMessage("Getting started",
+                                "Now order what's in your cart. No money left? There is some under Gifts, and more "
+                                "when the first shoppers have paid.");
+    const auto rectOf = [](SceneObject& object) { return Widget::Of(object).ScreenRect(); };
+    for (const IVec2& window : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2400, 1080}, IVec2{2520, 1080}}) {
+        session.Resize(window);
+        GoToComputer(robot);
+        session.Wait(0.5);
+        const Rect close = rectOf(Shop().Object().Child("shop_close"));
+        for (const Ref<Toggle>& tab : Shop().togs->Toggles()) {
+            EXPECT_TRUE(IsEmpty(Intersection(rectOf(tab->Object()), close)))
+                << tab->Object().name << " at " << window.x;
+        }
+        const Rect panel = rectOf(screens.TutorialScreen->Object());
+        EXPECT_TRUE(IsEmpty(Intersection(panel, rectOf(Shop().ProductStoreView->Object())))) << window.x;
+        EXPECT_TRUE(IsEmpty(Intersection(panel, rectOf(Shop().Object().Child("cart_buy"))))) << window.x;
+        EXPECT_EQ(Intersection(panel, rectOf(Shop().Object().Child("cart"))), panel) << window.x;
+        ClickButton(robot, "shop_close");
+        session.Wait(0.5);
+    }
 }
 
 TEST_F(ShopScreenTest, TheCartCanBeChangedIsRefusedWhenTooDearAndDoesNotOutliveTheScreen) {

@@ -31,14 +31,27 @@ std::vector<std::string> GalleryFeatures() {
 
 void PlayGallery(Session& session, const std::filesystem::path& shotFolder, std::string_view only, Json& report) {
     int pictures = 0;
+    std::vector<std::string> stuckAtNight;
     for (const GalleryFeature& feature : kFeatures) {
         if (!only.empty() && only != feature.name) continue;
         session.StartScratchGame();
         Photographer photographer(session, shotFolder, feature.name);
-        feature.shoot(photographer);
+        try {
+            feature.shoot(photographer);
+        } catch (const Stuck& stuck) {
+            // What cannot be played after dark still leaves the rest of the gallery worth taking; it is named at the
+            // end all the same.
+            if (!session.playsAtNight) throw;
+            fmt::print(stderr, "playtest: {} by night: {}\n", feature.name, stuck.what());
+            stuckAtNight.emplace_back(feature.name);
+        }
         pictures += photographer.Count();
     }
     report["pictures"] = pictures;
+    if (!stuckAtNight.empty()) {
+        report["stuck_at_night"] = stuckAtNight;
+        throw Stuck(fmt::format("{} by night", fmt::join(stuckAtNight, ", ")));
+    }
 }
 
 }  // namespace tallowin
