@@ -9,6 +9,7 @@
 #include "game/catalogue/product_manager.h"
 #include "game/checkout/checkout.h"
 #include "game/clients/client_manager.h"
+#include "game/clients/negotiations_client.h"
 #include "game/clients/talkable_client.h"
 #include "game/computer/orders_manager.h"
 #include "game/computer/shop_screen.h"
@@ -106,6 +107,10 @@ CardboxGeneral* BoxWithGoods() {
         }
     }
     return nullptr;
+}
+
+bool IsReadyToTalk(const JobClient& client) {
+    return client.negotiationsClient->CanInteract && !client.negotiationsClient->Leaving;
 }
 
 // The last customer of the day has been sent out.
@@ -364,10 +369,13 @@ private:
         BuyService(robot, "workshop");
     }
 
+    // Drivers come only while the store is open and by day; till one waits, the store goes on.
     void TakeJob() {
+        const auto& drivers = ClientManager::Instance().JobOfferingClients();
+        const bool waiting =
+            std::ranges::any_of(drivers, [](const Ref<JobClient>& client) { return client && IsReadyToTalk(*client); });
+        if (!waiting) return ServeOne();
         LeaveScreens();
-        // Drivers come only while the store is open.
-        if (!Environment::Instance().IsTallowinOpen()) SetStoreOpen(robot, true);
         const JobClient& offering = WaitForJobOffer(robot);
         TalkToJobClient(robot, offering, "job_accept");
         AcceptJobOffer(robot, offering);
@@ -418,6 +426,12 @@ private:
         const ActiveJobDatabox* job = JobIn(JobStatus::Complete);
         // A job taken on before the lessons came to it may still want its part, or be under repair.
         if (!job) return BringPart();
+        // The driver comes back for the vehicle while the store is open; till then the store goes on.
+        const auto& drivers = ClientManager::Instance().WaitingJobClients();
+        const bool waiting = std::ranges::any_of(drivers, [job](const Ref<JobClient>& client) {
+            return client && client->GetJobData().get() == job && IsReadyToTalk(*client);
+        });
+        if (!waiting) return ServeOne();
         LeaveScreens();
         const JobClient& client = WaitForJobClient(robot, *job);
         TalkToJobClient(robot, client, "job_claim");
@@ -427,6 +441,16 @@ private:
     Robot& robot;
     Session& session;
 };
+
+// The robot walks and looks as on a single stick; the monkey may have switched the second one on.
+void UseOneStick(Robot& robot) {
+    if (!DataSaver::Instance().HasDoubleJoystick()) return;
+    robot.Press("settings_open");
+    robot.GetSession().WaitUntil("the settings", [] { return Robot::CanPress("settings_dual_joystick"); });
+    robot.Press("settings_dual_joystick");
+    robot.Press("settings_confirm");
+    robot.GetSession().WaitUntil("the settings to close", [] { return !Robot::CanPress("settings_confirm"); });
+}
 
 }  // namespace
 
@@ -451,6 +475,7 @@ void PlayTutorial(Session& session, const TutorialOptions& options, Json& report
     }
     Robot robot(session);
     GetIntoGame(robot);
+    if (options.monkeyMinutes > 0) UseOneStick(robot);
     TutorialPlayer player(robot);
     // A restart makes the save's keeper anew.
     const auto saved = [] { return DataSaver::Instance().GetTutorialStep(); };
@@ -475,7 +500,7 @@ void PlayTutorial(Session& session, const TutorialOptions& options, Json& report
         if (saved() == index && Tutorial().ActiveStep() == &step && !step.IsCompleted()) {
             if (dynamic_cast<CheckoutObjective*>(&step) || dynamic_cast<BuyConcreteLicenseObjective*>(&step) ||
                 dynamic_cast<NewFurnitureObjective*>(&step) || dynamic_cast<BuyServiceObjective*>(&step) ||
-                dynamic_cast<WaitForCompleteJobObjective*>(&step) ||
+                dynamic_cast<WaitForCompleteJobObjective*>(&step) || dynamic_cast<AcceptJobObjective*>(&step) ||
                 dynamic_cast<ClaimCompletedJobPaymentObjective*>(&step)) {
                 continue;
             }
