@@ -37,6 +37,11 @@ constexpr float kRestingSpin = 0.1f;
 // Boxes this near may still knock it, or land where the player would stand.
 constexpr float kNeighbourBoxes = 4;
 constexpr double kRestPatience = 20;
+// A customer who walks between the player and the box hides it for a moment: look again, from a new place.
+constexpr int kSightAttempts = 4;
+constexpr double kSightRetryWait = 1;
+constexpr double kFocusPatience = 2;
+constexpr double kFocusPoll = 0.1;
 
 CardboxGeneral& CarriedBox() {
     CardboxGeneral* box = InteractionSystem::Instance().GetGrabbedCardbox();
@@ -118,6 +123,12 @@ Vec3 PlaceToReach(const CardboxGeneral& box) {
     return best->end;
 }
 
+// Where the player stands to stock the shelf.
+Vec3 ShelfFront(const Shelf& shelf) {
+    const Vec3 front = shelf.Object().FindInParents<ShelvesList>()->ClientPosition->Position();
+    return front + Normalized(front - shelf.Cupboard().Object().Position()) * kUnpackStepBack;
+}
+
 }  // namespace
 
 void WaitForDeliveries(Robot& robot) {
@@ -130,7 +141,9 @@ void WaitForDeliveries(Robot& robot) {
 
 CardboxGeneral& FindBoxOf(const GeneralProduct& item) {
     std::vector<CardboxGeneral*> boxes = Environment::Instance().GetAllCardboxes();
-    std::erase_if(boxes, [&](const auto* box) { return box->GetProductData() != &item || !box->HasProducts(); });
+    std::erase_if(boxes, [&](const auto* box) {
+        return !box->IsInWorld() || box->GetProductData() != &item || !box->HasProducts();
+    });
     if (boxes.empty()) throw Stuck(fmt::format("a box of {}", item.productPrefabName));
     return *std::ranges::max(boxes, {}, [](const CardboxGeneral* box) { return box->Object().Position().y; });
 }
@@ -139,6 +152,12 @@ Shelf* FindShelfFor(const GeneralProduct& product) {
     const auto& kind = dynamic_cast<const ProductData&>(product);
     for (const Ref<Cupboard>& cupboard : Environment::Instance().store->Cupboards()) {
         if (cupboard->GetStoredType() != kind.storageType) continue;
+        // A cupboard pushed against a wall or another one cannot be stocked until it is moved.
+        if (cupboard->Shelves().empty() ||
+            Navigation::Get().CalculatePath(Robot::Position(), ShelfFront(*cupboard->Shelves().front())).status !=
+                PathStatus::Complete) {
+            continue;
+        }
         for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
             if (!shelf->HasProducts()) return shelf.Get();
             if (shelf->CurrentProductData() == &kind && shelf->GetNextSpot(kind)) return shelf.Get();
@@ -150,10 +169,20 @@ Shelf* FindShelfFor(const GeneralProduct& product) {
 void PickUpBox(Robot& robot, CardboxGeneral& box) {
     const InteractionSystem& system = InteractionSystem::Instance();
     WaitForBoxesToRest(robot, box);
-    robot.WalkTo(PlaceToReach(box));
-    const std::optional<Vec3> point = PointInSight(Robot::Position(), box);
-    if (!point) throw Stuck(fmt::format("a place from which {} can be seen", box.Object().name));
-    AimAndTap(robot, box, *point);
+    Session& session = robot.GetSession();
+    const auto isFocused = [&box] { return InteractionSystem::Instance().Focused() == &box; };
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == kSightAttempts) throw Stuck(fmt::format("a place from which {} can be seen", box.Object().name));
+        if (attempt > 0) session.Wait(kSightRetryWait);
+        robot.WalkTo(PlaceToReach(box));
+        const std::optional<Vec3> point = PointInSight(Robot::Position(), box);
+        if (!point) continue;
+        robot.LookAt(*point);
+        for (double waited = 0; waited < kFocusPatience && !isFocused(); waited += kFocusPoll) session.Wait(kFocusPoll);
+        if (!isFocused()) continue;
+        robot.Tap(*point);
+        break;
+    }
     robot.GetSession().WaitUntil("the box to be picked up", [&] { return system.GetGrabbedObject() == &box; });
     robot.GetSession().Wait(kBoxHandlingTime);
 }
@@ -166,8 +195,7 @@ void OpenBox(Robot& robot) {
 
 void FaceShelf(Robot& robot, Shelf& shelf) {
     const Vec3 target = shelf.Object().FindInChildren<Collider>()->WorldBounds().Centre();
-    const Vec3 front = shelf.Object().FindInParents<ShelvesList>()->ClientPosition->Position();
-    robot.WalkTo(front + Normalized(front - shelf.Cupboard().Object().Position()) * kUnpackStepBack);
+    robot.WalkTo(ShelfFront(shelf));
     robot.LookAt(target);
     robot.GetSession().WaitUntil("the shelf to be aimed at",
                                  [&] { return InteractionSystem::Instance().GetCurrentShelf() == &shelf; });

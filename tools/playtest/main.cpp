@@ -18,6 +18,7 @@ int Playtest(int argc, char** argv) {
     std::string only;
     double minutes = 5;
     bool restartEachStep = false;
+    double monkeyFirst = 0;
     int days = 30;
     const std::map<std::string, std::function<void(Session&, Json&)>> scenarios{
         {"bench", PlayBench},
@@ -35,7 +36,10 @@ int Playtest(int argc, char** argv) {
         {"workshop", PlayWorkshop},
         {"stable", PlayStable},
         {"shop-day", PlayShopDay},
-        {"tutorial", [&](Session& session, Json& report) { PlayTutorial(session, restartEachStep, report); }},
+        {"tutorial",
+         [&](Session& session, Json& report) {
+             PlayTutorial(session, {.restartEachStep = restartEachStep, .monkeyMinutes = monkeyFirst}, report);
+         }},
     };
 
     // These play in child processes, which they kill or feed spoilt files.
@@ -56,6 +60,9 @@ int Playtest(int argc, char** argv) {
     bool night = false;
     app.add_flag("--night", night,
                  "Lets the first day run on to nightfall before playing, as for the gallery by night");
+    app.add_option("--monkey-first", monkeyFirst, "Game minutes of random play before the tutorial robot starts")
+        ->check(CLI::PositiveNumber)
+        ->type_name("MINUTES");
     int count = 10;
     app.add_option("--count", count, "How many times kills or mutations does its worst (10)")
         ->check(CLI::PositiveNumber);

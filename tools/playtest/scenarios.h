@@ -30,7 +30,15 @@ void PlayStable(Session& session, Json& report);
 void PlayShopDay(Session& session, Json& report);
 // A new game to the tutorial's end by following each step, or from the save in the data folder. With
 // `restartEachStep` the game is quit and started again as each step begins.
-void PlayTutorial(Session& session, bool restartEachStep, Json& report);
+struct TutorialOptions {
+    bool restartEachStep = false;
+    // Game minutes of random play first, on the same data folder; none when zero.
+    double monkeyMinutes = 0;
+};
+void PlayTutorial(Session& session, const TutorialOptions& options, Json& report);
+inline void PlayTutorial(Session& session, bool restartEachStep, Json& report) {
+    PlayTutorial(session, TutorialOptions{.restartEachStep = restartEachStep}, report);
+}
 // A new game through the tutorial, and then `days` days of sensible play; adds `days`, the figures of each.
 void PlayCareer(Session& session, int days, Json& report);
 // Does what the current step asks, once, and waits until it is done.

@@ -9,6 +9,7 @@
 #include "game/catalogue/product_manager.h"
 #include "game/checkout/checkout.h"
 #include "game/clients/client_manager.h"
+#include "game/clients/negotiations_client.h"
 #include "game/clients/talkable_client.h"
 #include "game/computer/orders_manager.h"
 #include "game/computer/shop_screen.h"
@@ -23,6 +24,7 @@
 #include "game/player/player_object.h"
 #include "game/player/tools/player_tool_pickup.h"
 #include "game/save/data_saver.h"
+#include "game/services/store_service.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/boxes/cardbox_general.h"
@@ -36,6 +38,8 @@
 #include "game/tutorial/pointing_objectives.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/ui_objectives.h"
+#include "game/workshop/job_client.h"
+#include "game/workshop/jobs_manager.h"
 #include "playtest/box_handling.h"
 #include "playtest/first_run.h"
 #include "playtest/horse_care.h"
@@ -43,10 +47,12 @@
 #include "playtest/interaction_skills.h"
 #include "playtest/passing_time.h"
 #include "playtest/scenarios.h"
+#include "playtest/service_skills.h"
 #include "playtest/serving.h"
 #include "playtest/shopping.h"
 #include "playtest/store_skills.h"
 #include "playtest/watching_videos.h"
+#include "playtest/workshop_skills.h"
 
 namespace tallowin {
 namespace {
@@ -95,9 +101,16 @@ int UnitsOnShelves() {
 
 CardboxGeneral* BoxWithGoods() {
     for (CardboxGeneral* box : Environment::Instance().GetAllCardboxes()) {
-        if (box->HasProducts() && dynamic_cast<const ProductData*>(box->GetProductData())) return box;
+        // One that is being taken in by the hatch or the bin is no longer to be had.
+        if (box->IsInWorld() && box->HasProducts() && dynamic_cast<const ProductData*>(box->GetProductData())) {
+            return box;
+        }
     }
     return nullptr;
+}
+
+bool IsReadyToTalk(const JobClient& client) {
+    return client.negotiationsClient->CanInteract && !client.negotiationsClient->Leaving;
 }
 
 // The last customer of the day has been sent out.
@@ -128,6 +141,10 @@ public:
         if (auto* care = dynamic_cast<FinishHorseMinigameObjective*>(&step)) return Care(care->minigameType);
         if (dynamic_cast<HireHorseObjective*>(&step)) return static_cast<void>(HireOutHorse(robot));
         if (dynamic_cast<NewFurnitureObjective*>(&step)) return AddShelf();
+        if (dynamic_cast<BuyServiceObjective*>(&step)) return BuyWorkshop();
+        if (dynamic_cast<AcceptJobObjective*>(&step)) return TakeJob();
+        if (dynamic_cast<WaitForCompleteJobObjective*>(&step)) return BringPart();
+        if (dynamic_cast<ClaimCompletedJobPaymentObjective*>(&step)) return CollectPay();
         throw Stuck(fmt::format("a way to do {}", step.Object().name));
     }
 
@@ -237,13 +254,20 @@ private:
             }
         }
         if (!shelf) throw Stuck("a stocked shelf whose price to set");
-        SetShelfPrice(robot, *shelf, shelf->CurrentProductData()->MyStorePrice());
+        // As the step suggests: a price below it scares customers off, and the cost that it starts at earns nothing.
+        SetShelfPrice(robot, *shelf, shelf->CurrentProductData()->marketPrice);
     }
 
     void Restock() {
         LeaveScreens();
         if (!BoxWithGoods()) {
-            if (OrdersManager::Instance().Orders().empty()) OrderBoxes(robot, {{&ShelfProduct(), kBoxesToRestock}});
+            if (OrdersManager::Instance().Orders().empty()) {
+                // As many boxes as the till allows; with none, what is left on the shelves is sold first.
+                const ProductData& product = ShelfProduct();
+                const int affordable = static_cast<int>(DataSaver::Instance().GetDollars() / product.GetBoxPrice());
+                if (affordable == 0) return;
+                OrderBoxes(robot, {{&product, std::min(kBoxesToRestock, affordable)}});
+            }
             WaitForDeliveries(robot);
         }
         while (CardboxGeneral* box = BoxWithGoods()) {
@@ -334,9 +358,99 @@ private:
         SetFurnitureDown(robot);
     }
 
+    // As the step says: short of money or of the level, serve more customers first.
+    void BuyWorkshop() {
+        const StoreService& workshop = FindService("workshop");
+        // Not the last dollar: the first job wants a part, and the shelves want filling meanwhile.
+        const float reserve = static_cast<float>(kBoxesToRestock) * ShelfProduct().GetBoxPrice() + DearestPart();
+        const bool affordable = DataSaver::Instance().GetDollars() >= static_cast<float>(workshop.Price) + reserve;
+        if (!affordable || !workshop.HasRequiredStoreLevel()) return ServeOne();
+        LeaveScreens();
+        BuyService(robot, "workshop");
+    }
+
+    // Drivers come only while the store is open and by day; till one waits, the store goes on.
+    void TakeJob() {
+        const auto& drivers = ClientManager::Instance().JobOfferingClients();
+        const bool waiting =
+            std::ranges::any_of(drivers, [](const Ref<JobClient>& client) { return client && IsReadyToTalk(*client); });
+        if (!waiting) return ServeOne();
+        LeaveScreens();
+        const JobClient& offering = WaitForJobOffer(robot);
+        TalkToJobClient(robot, offering, "job_accept");
+        AcceptJobOffer(robot, offering);
+    }
+
+    // The box of the dearest part that a job may ask for now.
+    static float DearestPart() {
+        float dearest = 0;
+        for (const ProductLicenseData* license : ProductManager::Instance().LicensedProducts) {
+            if (!license->IsUnlocked()) continue;
+            for (const GeneralProduct* part : license->licensedProducts)
+                dearest = std::max(dearest, part->GetBoxPrice());
+        }
+        return dearest;
+    }
+
+    static const ActiveJobDatabox* JobIn(JobStatus status) {
+        for (const JobsManager::Job& job : JobsManager::Instance().ActiveJobs()) {
+            if (job->Status == status) return job.get();
+        }
+        return nullptr;
+    }
+
+    static bool HasBoxOf(const GeneralProduct& part) {
+        return std::ranges::any_of(Environment::Instance().GetAllCardboxes(), [&](const CardboxGeneral* box) {
+            return box->IsInWorld() && box->GetProductData() == &part && box->HasProducts();
+        });
+    }
+
+    // The part that the job waits for, in a box thrown to the mechanic; while the repair runs, the store goes on.
+    void BringPart() {
+        const ActiveJobDatabox* job = JobIn(JobStatus::IncompleteProducts);
+        if (!job) return ServeOne();
+        const GeneralProduct& part = *ProductManager::Instance().GetProductData(job->RequiredProductId);
+        LeaveScreens();
+        if (!HasBoxOf(part)) {
+            if (DataSaver::Instance().GetDollars() < part.GetBoxPrice()) return ServeOne();
+            if (OrdersManager::Instance().Orders().empty()) OrderBoxes(robot, {{&part, 1}});
+            WaitForDeliveries(robot);
+            // What came was ordered before, for the shelves.
+            if (!HasBoxOf(part)) return;
+        }
+        PickUpBox(robot, FindBoxOf(part));
+        ThrowBoxAtMechanic(robot);
+    }
+
+    void CollectPay() {
+        const ActiveJobDatabox* job = JobIn(JobStatus::Complete);
+        // A job taken on before the lessons came to it may still want its part, or be under repair.
+        if (!job) return BringPart();
+        // The driver comes back for the vehicle while the store is open; till then the store goes on.
+        const auto& drivers = ClientManager::Instance().WaitingJobClients();
+        const bool waiting = std::ranges::any_of(drivers, [job](const Ref<JobClient>& client) {
+            return client && client->GetJobData().get() == job && IsReadyToTalk(*client);
+        });
+        if (!waiting) return ServeOne();
+        LeaveScreens();
+        const JobClient& client = WaitForJobClient(robot, *job);
+        TalkToJobClient(robot, client, "job_claim");
+        ClaimJob(robot, client);
+    }
+
     Robot& robot;
     Session& session;
 };
+
+// The robot walks and looks as on a single stick; the monkey may have switched the second one on.
+void UseOneStick(Robot& robot) {
+    if (!DataSaver::Instance().HasDoubleJoystick()) return;
+    robot.Press("settings_open");
+    robot.GetSession().WaitUntil("the settings", [] { return Robot::CanPress("settings_dual_joystick"); });
+    robot.Press("settings_dual_joystick");
+    robot.Press("settings_confirm");
+    robot.GetSession().WaitUntil("the settings to close", [] { return !Robot::CanPress("settings_confirm"); });
+}
 
 }  // namespace
 
@@ -349,9 +463,19 @@ void FollowTutorialStep(Robot& robot) {
                                  [&] { return DataSaver::Instance().GetTutorialStep() > index; });
 }
 
-void PlayTutorial(Session& session, bool restartEachStep, Json& report) {
+void PlayTutorial(Session& session, const TutorialOptions& options, Json& report) {
+    const bool restartEachStep = options.restartEachStep;
+    // A player who has tried everything before reading a word: the lessons must still lead somewhere.
+    if (options.monkeyMinutes > 0) {
+        Json monkey;
+        PlayMonkey(session, options.monkeyMinutes, monkey);
+        report["monkey_actions"] = monkey["actions"];
+        report["tutorial_step_after_monkey"] = DataSaver::Instance().GetTutorialStep();
+        session.Restart();
+    }
     Robot robot(session);
     GetIntoGame(robot);
+    if (options.monkeyMinutes > 0) UseOneStick(robot);
     TutorialPlayer player(robot);
     // A restart makes the save's keeper anew.
     const auto saved = [] { return DataSaver::Instance().GetTutorialStep(); };
@@ -375,7 +499,9 @@ void PlayTutorial(Session& session, bool restartEachStep, Json& report) {
         // A lesson of several sales is followed once for each.
         if (saved() == index && Tutorial().ActiveStep() == &step && !step.IsCompleted()) {
             if (dynamic_cast<CheckoutObjective*>(&step) || dynamic_cast<BuyConcreteLicenseObjective*>(&step) ||
-                dynamic_cast<NewFurnitureObjective*>(&step)) {
+                dynamic_cast<NewFurnitureObjective*>(&step) || dynamic_cast<BuyServiceObjective*>(&step) ||
+                dynamic_cast<WaitForCompleteJobObjective*>(&step) || dynamic_cast<AcceptJobObjective*>(&step) ||
+                dynamic_cast<ClaimCompletedJobPaymentObjective*>(&step)) {
                 continue;
             }
         }

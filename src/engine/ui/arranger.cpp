@@ -83,7 +83,7 @@ void Arranger::Arrange(Widget& widget, Vec2 size) {
     const Vec2 align{layout.align.x, 1 - layout.align.y};
     // A row reads from its first child at the right edge, and a column lines its children up on its right.
     const bool turns = layout.flow == Flow::Row || layout.flow == Flow::Column;
-    const bool mirrored = turns && fromRight && !KeepsLeftToRight(children);
+    const bool mirrored = turns && fromRight && !layout.leftToRight && !KeepsLeftToRight(children);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         // Along the flow the children move as one block; across it each is aligned by itself.
         Vec2 block = slots[i].size;

@@ -55,6 +55,9 @@ struct Layout {
     Vec2 paddingMax;  // Right and top.
     Vec2 align = kCentre;
     bool stretch = false;
+    // A row that stands for a direction of its own, such as the marks along a slider, is not turned for a language
+    // read from the right.
+    bool leftToRight = false;
     int columns = 1;
     // When above zero, a grid takes as many columns of at least this width as fit.
     float cellWidth = 0;

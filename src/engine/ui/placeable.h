@@ -52,6 +52,8 @@ public:
     Self& Align(Vec2 point) { return Set(&Layout::align, point); }
     // Children of no fixed size take a column's whole width, or a row's whole height.
     Self& Stretch() { return Set(&Layout::stretch, true); }
+    // Keeps the children's order in languages read from the right too.
+    Self& LeftToRight() { return Set(&Layout::leftToRight, true); }
 
 private:
     Self& This() { return static_cast<Self&>(*this); }

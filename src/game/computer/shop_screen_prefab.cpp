@@ -9,12 +9,15 @@
 #include "game/computer/shop_wallet.h"
 #include "game/computer/store_view.h"
 #include "game/hud/animated_button.h"
+#include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
 
 namespace tallowin {
 namespace {
 
 constexpr float kShopMargin = 16;
+// Round the entries, as in every scrolled list.
+constexpr float kShopGridPadding = 14;
 constexpr float kShopGap = 12;
 constexpr float kSidebarWidth = 316;
 constexpr float kWideEntryWidth = 620;
@@ -32,7 +35,10 @@ constexpr float kShopTabBottom = 12;
 
 ScrollView& AddShopGrid(UiParent page, float entryWidth) {
     ScrollView& scroll = AddScrollView(page, "grid");
-    scroll.content->GridOfWidth(entryWidth, kShopGap).Align(kTopLeft);
+    // While a lesson is shown, its panel sits at the foot of the shop: the last entries can be scrolled up clear of it.
+    scroll.content->GridOfWidth(entryWidth, kShopGap)
+        .Align(kTopLeft)
+        .Padding(kShopGridPadding, kShopGridPadding, kShopGridPadding, hud_layout::kTutorialMaxHeight);
     return scroll;
 }
 

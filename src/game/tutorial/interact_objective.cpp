@@ -63,6 +63,23 @@ Vec3 GetArrowPos(const SceneObject& object, bool forceUseTargetTransformPosition
     return point + offset;
 }
 
+void SetPlayersArrow(SceneObject* target) {
+    PlayerManager::Instance()._playerObject->FollowingArrow->SetFollowingObject(target ? Ref(*target) : nullptr);
+}
+
+void ArrowPointer::PointAt(SceneObject& target, bool playersArrowToo) const {
+    if (ShowArrow) {
+        TutorialManager::Instance().ShowTutorialArrow(
+            GetArrowPos(target, ForceUseTargetTransformPosition, ArrowPosDiff), target);
+    }
+    if (playersArrowToo) SetPlayersArrow(&target);
+}
+
+void ArrowPointer::StopPointing(bool playersArrowToo) {
+    TutorialManager::Instance().HideArrow();
+    if (playersArrowToo) SetPlayersArrow(nullptr);
+}
+
 std::vector<Interactable*> ObjectsOfType(const SceneObject& parent, const std::string& typeName) {
     std::vector<Interactable*> found;
     const auto type = KnownTypes().find(typeName);
@@ -81,11 +98,7 @@ void InteractObjective::SetActive() {
         stepCompleted = true;
         return;
     }
-    if (ShowArrow) {
-        SceneObject& first = InteractObjects.front()->Object();
-        TutorialManager::Instance().ShowTutorialArrow(GetArrowPos(first, ForceUseTargetTransformPosition, ArrowPosDiff),
-                                                      first);
-    }
+    PointAt(InteractObjects.front()->Object());
     for (const Ref<Interactable>& each : InteractObjects) {
         each->OnInteractionDone.Subscribe(*this, [this] { InteractionDone(); });
     }
@@ -98,7 +111,7 @@ void InteractObjective::InteractionDone() {
 
 void InteractObjective::HandleDone() {
     PlayerObjective::HandleDone();
-    TutorialManager::Instance().HideArrow();
+    StopPointing();
     for (const Ref<Interactable>& each : InteractObjects) {
         if (each) each->OnInteractionDone.Unsubscribe(*this);
     }
@@ -126,14 +139,13 @@ void InteractWithToolPickup::SetActive() {
     }
     if (stand) {
         InteractObjects.emplace_back(*stand);
-        if (showFollowingArrow)
-            PlayerManager::Instance()._playerObject->FollowingArrow->SetFollowingObject(stand->Object());
+        if (showFollowingArrow) SetPlayersArrow(&stand->Object());
     }
     InteractObjective::SetActive();
 }
 
 void InteractWithToolPickup::InteractionDone() {
-    if (showFollowingArrow) PlayerManager::Instance()._playerObject->FollowingArrow->SetFollowingObject(nullptr);
+    if (showFollowingArrow) SetPlayersArrow(nullptr);
     InteractObjective::InteractionDone();
 }
 

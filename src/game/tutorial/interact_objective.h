@@ -17,12 +17,24 @@ Vec3 GetArrowPos(const SceneObject& object, bool forceUseTargetTransformPosition
 // What the object and, when it draws nothing itself, those below it draw.
 Bounds ObjectBounds(const SceneObject& object);
 
-class InteractObjective : public PlayerObjective {
+// What the steps that mark their target with the floating arrow share: whether they do, and where over the target it
+// floats.
+class ArrowPointer {
+public:
+    bool ShowArrow = true;
+    Vec3 ArrowPosDiff{0, 0.2f, 0};
+    bool ForceUseTargetTransformPosition = false;
+
+protected:
+    // The floating arrow when `ShowArrow`, and the arrow that the player carries when `playersArrowToo`.
+    void PointAt(SceneObject& target, bool playersArrowToo = false) const;
+    // Takes both arrows down; one that was not up stays down.
+    static void StopPointing(bool playersArrowToo = false);
+};
+
+class InteractObjective : public PlayerObjective, public ArrowPointer {
 public:
     std::vector<Ref<Interactable>> InteractObjects;
-    Vec3 ArrowPosDiff{0, 0.2f, 0};
-    bool ShowArrow = true;
-    bool ForceUseTargetTransformPosition = false;
 
     // With nothing to tap, it counts as done but leaves the tutorial where it is.
     void SetActive() override;
@@ -55,5 +67,8 @@ public:
 // The active interactables of a named kind among the children of `parent` ("Cardbox", "CardboxFurniture" or
 // "Interactable"), in child order. An unknown name finds nothing.
 std::vector<Interactable*> ObjectsOfType(const SceneObject& parent, const std::string& typeName);
+
+// The arrow that the player carries; null lets it go.
+void SetPlayersArrow(SceneObject* target);
 
 }  // namespace tallowin

@@ -21,22 +21,10 @@
 #include "platform/log.h"
 
 namespace tallowin {
-namespace {
-
-void PointArrowAt(SceneObject& target, bool forceUseTargetTransformPosition, Vec3 offset) {
-    TutorialManager::Instance().ShowTutorialArrow(GetArrowPos(target, forceUseTargetTransformPosition, offset), target);
-}
-
-}  // namespace
-
-void SetPlayersArrow(SceneObject* target) {
-    PlayerManager::Instance()._playerObject->FollowingArrow->SetFollowingObject(target ? Ref(*target) : nullptr);
-}
-
 void TalkWithNpcObjective::SetActive() {
     PlayerObjective::SetActive();
     if (!talkableClient) return;
-    if (ShowArrow) PointArrowAt(talkableClient->Object(), ForceUseTargetTransformPosition, ArrowPosDiff);
+    PointAt(talkableClient->Object());
     talkableClient->SetCanInteract(true);
     talkableClient->DialogFinished.Subscribe(*this, &TalkWithNpcObjective::OnDialogFinished);
     if (HideArrowOnInteraction) {
@@ -46,7 +34,7 @@ void TalkWithNpcObjective::SetActive() {
 }
 
 void TalkWithNpcObjective::OnInteraction() {
-    TutorialManager::Instance().HideArrow();
+    StopPointing();
 }
 
 void TalkWithNpcObjective::OnDialogFinished() {
@@ -56,7 +44,7 @@ void TalkWithNpcObjective::OnDialogFinished() {
 
 void TalkWithNpcObjective::HandleDone() {
     PlayerObjective::HandleDone();
-    TutorialManager::Instance().HideArrow();
+    StopPointing();
     if (talkableClient) {
         talkableClient->DialogFinished.Unsubscribe(*this);
         talkableClient->OnInteractionDone.Unsubscribe(*this);
@@ -91,7 +79,7 @@ void InteractWithPriceLabel::SetActive() {
     if (!ShowArrow) return;
     for (const Ref<PriceLabel>& label : PriceLabel::Instances) {
         if (!label) continue;
-        PointArrowAt(label->Object(), ForceUseTargetTransformPosition, ArrowPosDiff);
+        PointAt(label->Object());
         break;
     }
 }
@@ -99,7 +87,7 @@ void InteractWithPriceLabel::SetActive() {
 void InteractWithPriceLabel::HandleDone() {
     PlayerObjective::HandleDone();
     PriceLabel::OnAnyInteraction.Unsubscribe(*this);
-    TutorialManager::Instance().HideArrow();
+    StopPointing();
 }
 
 void OpenShopObjective::SetActive() {
@@ -107,27 +95,21 @@ void OpenShopObjective::SetActive() {
     Store::OnStoreOpenChanged.Subscribe(*this, &OpenShopObjective::OnStoreOpenChanged);
     for (const Ref<OpenShop>& sign : OpenShop::Objects) {
         if (!sign || sign->Id != openShopId) continue;
-        if (ShowArrow) PointArrowAt(sign->Object(), ForceUseTargetTransformPosition, ArrowPosDiff);
-        if (showFollowingArrow) SetPlayersArrow(&sign->Object());
+        PointAt(sign->Object(), showFollowingArrow);
         break;
     }
 }
 
 void OpenShopObjective::OnStoreOpenChanged() {
     if (!Environment::Instance().store->IsOpen()) return;
-    ClearArrows();
+    StopPointing(showFollowingArrow);
     CompleteAndNotify();
-}
-
-void OpenShopObjective::ClearArrows() {
-    if (ShowArrow) TutorialManager::Instance().HideArrow();
-    if (showFollowingArrow) SetPlayersArrow(nullptr);
 }
 
 void OpenShopObjective::HandleDone() {
     PlayerObjective::HandleDone();
     Store::OnStoreOpenChanged.Unsubscribe(*this);
-    ClearArrows();
+    StopPointing(showFollowingArrow);
 }
 
 void GoToAreaObjective::SetActive() {
@@ -161,8 +143,7 @@ void FinishHorseMinigameObjective::SetActive() {
     if (!ShowArrow) return;
     HorseMinigamesManager::MinigameStarted.Subscribe(*this, &FinishHorseMinigameObjective::OnMinigameStarted);
     if (HorseEntity* horse = HorsesManager::Instance().FindHorse(horseStallId)) {
-        PointArrowAt(horse->Object(), ForceUseTargetTransformPosition, ArrowPosDiff);
-        if (showFollowingArrow) SetPlayersArrow(&horse->Object());
+        PointAt(horse->Object(), showFollowingArrow);
     }
 }
 
@@ -173,14 +154,13 @@ bool FinishHorseMinigameObjective::IsOnTarget(const HorseMinigame& minigame, con
 void FinishHorseMinigameObjective::OnMinigameStarted(HorseMinigame& minigame, HorseEntity& horse) {
     // With any horse to choose from, the arrow has nothing to give way to.
     if (horseStallId == kAnyHorse || !IsOnTarget(minigame, horse)) return;
-    TutorialManager::Instance().HideArrow();
     HorseMinigamesManager::MinigameStarted.Unsubscribe(*this);
-    SetPlayersArrow(nullptr);
+    StopPointing(/*playersArrowToo=*/true);
 }
 
 void FinishHorseMinigameObjective::OnMinigameFinished(HorseMinigame& minigame, HorseEntity& horse) {
     if (!IsOnTarget(minigame, horse)) return;
-    TutorialManager::Instance().HideArrow();
+    StopPointing();
     CompleteAndNotify();
 }
 
@@ -188,8 +168,7 @@ void FinishHorseMinigameObjective::HandleDone() {
     PlayerObjective::HandleDone();
     HorseMinigamesManager::MinigameFinished.Unsubscribe(*this);
     HorseMinigamesManager::MinigameStarted.Unsubscribe(*this);
-    TutorialManager::Instance().HideArrow();
-    if (showFollowingArrow) SetPlayersArrow(nullptr);
+    StopPointing(showFollowingArrow);
 }
 
 }  // namespace tallowin

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/stable/care/horse_minigame.h"
+#include "game/tutorial/interact_objective.h"
 #include "game/tutorial/player_objective.h"
 
 namespace tallowin {
@@ -13,13 +14,10 @@ class Collider;
 class HorseEntity;
 class TalkableClient;
 
-class TalkWithNpcObjective : public PlayerObjective {
+class TalkWithNpcObjective : public PlayerObjective, public ArrowPointer {
 public:
     Ref<TalkableClient> talkableClient;
-    bool ShowArrow = true;
     bool HideArrowOnInteraction = false;
-    Vec3 ArrowPosDiff{0, 0.2f, 0};
-    bool ForceUseTargetTransformPosition = false;
 
     // Its listeners hear the start of this step twice, and its end twice.
     void SetActive() override;
@@ -32,30 +30,22 @@ private:
     void OnInteraction();
 };
 
-class InteractWithPriceLabel : public PlayerObjective {
+class InteractWithPriceLabel : public PlayerObjective, public ArrowPointer {
 public:
-    bool ShowArrow = true;
-    Vec3 ArrowPosDiff{0, 0.2f, 0};
-    bool ForceUseTargetTransformPosition = false;
-
     void SetActive() override;
     void HandleDone() override;
 };
 
-class OpenShopObjective : public PlayerObjective {
+class OpenShopObjective : public PlayerObjective, public ArrowPointer {
 public:
     std::string openShopId;
     bool showFollowingArrow = false;
-    bool ShowArrow = true;
-    Vec3 ArrowPosDiff{0, 0.2f, 0};
-    bool ForceUseTargetTransformPosition = false;
 
     void SetActive() override;
     void HandleDone() override;
 
 private:
     void OnStoreOpenChanged();
-    void ClearArrows();
 };
 
 // Without a zone of that id it waits for ever: the list must not send the player nowhere.
@@ -71,16 +61,13 @@ private:
     void OnAreaEntered(const std::string& enteredId, Collider& other);
 };
 
-class FinishHorseMinigameObjective : public PlayerObjective {
+class FinishHorseMinigameObjective : public PlayerObjective, public ArrowPointer {
 public:
     static constexpr int kAnyHorse = -1;
 
     HorseMinigame::Types minigameType = HorseMinigame::Types::Brushing;
     int horseStallId = kAnyHorse;
     bool showFollowingArrow = false;
-    bool ShowArrow = true;
-    Vec3 ArrowPosDiff{0, 0.2f, 0};
-    bool ForceUseTargetTransformPosition = false;
 
     void SetActive() override;
     void HandleDone() override;
@@ -90,8 +77,5 @@ private:
     void OnMinigameFinished(HorseMinigame& minigame, HorseEntity& horse);
     bool IsOnTarget(const HorseMinigame& minigame, const HorseEntity& horse) const;
 };
-
-// The arrow that the player carries; null lets it go.
-void SetPlayersArrow(SceneObject* target);
 
 }  // namespace tallowin

@@ -28,6 +28,8 @@
 #include "game/interaction/trash_bin.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
+#include "game/services/store_services_manager.h"
+#include "game/stable/care/horse_minigames_manager.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 #include "game/stable/stable_prefab.h"
@@ -43,6 +45,8 @@
 #include "game/tutorial/pointing_objectives.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/ui_objectives.h"
+#include "game/workshop/jobs_manager.h"
+#include "game/workshop/workshop_manager.h"
 #include "platform/fatal_error.h"
 
 namespace tallowin {
@@ -69,6 +73,7 @@ constexpr int kSalesToGrowStore = 22;
 constexpr float kAlreadyThereDelay = 1;
 constexpr std::array kStockedStorage{StorageType::Shelf, StorageType::Fridge, StorageType::Freezer};
 constexpr std::string_view kLicencesTabName = "licenses_tab";
+constexpr std::string_view kWorkshopServiceId = "workshop";
 
 // Other features count on these steps standing where they are: a step count of 10 shows the store-closed hint, one
 // above 11 the shelves' move hint, one above 15 allows an income bonus, and one above 17 means that the basic lessons
@@ -201,6 +206,16 @@ SceneObject* StableArea() {
         if (zone && zone->areaId == kStableAreaId) return &zone->Object();
     }
     return nullptr;
+}
+
+// Whether a horse is due for this care: a lesson of care that no horse needs has nothing to teach with.
+bool AnyHorseNeeds(HorseMinigame::Types care) {
+    const HorseMinigamesManager& minigames = HorseMinigamesManager::Instance();
+    const auto minigame = std::ranges::find_if(
+        minigames.minigames, [care](const Ref<HorseMinigame>& each) { return each && each->Type == care; });
+    if (minigame == minigames.minigames.end()) return false;
+    return std::ranges::any_of(HorsesManager::Instance().GetHorses(),
+                               [&](const Ref<HorseEntity>& horse) { return horse && (*minigame)->CanStart(*horse); });
 }
 
 bool PlayerIsInStable() {
@@ -362,6 +377,10 @@ void AddStableLessons(SceneObject& holder) {
         // Whichever horse the player has: one bought or sold meanwhile must not leave the lesson waiting.
         work.horseStallId = FinishHorseMinigameObjective::kAnyHorse;
         PointWhileCurrent(work, FirstHorse);
+        // Done out of turn, or before the tutorial came to it.
+        DoneIfAlreadyThere(work, [type = care.care] {
+            return !HorseMinigamesManager::Instance().HasRunningMinigame() && !AnyHorseNeeds(type);
+        });
     }
 
     auto& hire = AddStep<HireHorseObjective>(holder, "hire_out_horse", "TUTORIAL_HIRE_OUT_HORSE");
@@ -377,6 +396,48 @@ void AddGrowingLessons(SceneObject& holder, const Places& at) {
     grow.CheckoutsNumber = kSalesToGrowStore;
     grow.TutorialObjective = false;
     PointWhileCurrent(grow, FirstCheckout);
+}
+
+bool WorkshopIsOpen() {
+    return WorkshopManager::Instance().IsWorkshopActive();
+}
+
+// While the workshop is not bought yet, the way to it goes through the computer.
+SceneObject* WorkshopOrComputer(const Ref<Computer>& computer) {
+    return WorkshopIsOpen() ? WorkshopManager::Instance().mechanic.Get() : ObjectOf(computer);
+}
+
+bool AnyJob(JobStatus status) {
+    return std::ranges::any_of(JobsManager::Instance().ActiveJobs(),
+                               [status](const JobsManager::Job& job) { return job->Status == status; });
+}
+
+// The workshop costs more than the stable lessons leave the player, so its first lesson says how to earn it. Any
+// purchase of a service ends that lesson; should it have been another one, the next lesson still points at the
+// computer until the workshop is open, and drivers come only then.
+void AddWorkshopLessons(SceneObject& holder, const Places& at) {
+    auto& buy = AddStep<BuyServiceObjective>(holder, "buy_workshop", "TUTORIAL_BUY_WORKSHOP");
+    // The scene is still being built: the managers are not awake yet.
+    const auto* services = Scene::Get().Find<StoreServicesManager>();
+    buy.service = services ? services->GetByID(kWorkshopServiceId) : nullptr;
+    if (!buy.service) throw FatalError("the tutorial needs the service {}", kWorkshopServiceId);
+    buy.checkIfAlreadyOwn = true;
+    PointWhileCurrent(buy, [computer = at.computer] { return ObjectOf(computer); });
+
+    auto& accept = AddStep<AcceptJobObjective>(holder, "accept_job", "TUTORIAL_ACCEPT_JOB");
+    GuideWhileCurrent(accept, [computer = at.computer] { return WorkshopOrComputer(computer); });
+    // A job taken on out of turn is the one that the next lessons go on with.
+    DoneIfAlreadyThere(accept, [] { return !JobsManager::Instance().ActiveJobs().empty(); });
+
+    auto& repair = AddStep<WaitForCompleteJobObjective>(holder, "bring_part", "TUTORIAL_BRING_PART");
+    PointWhileCurrent(repair, [] { return WorkshopManager::Instance().mechanic.Get(); });
+    // A repair may have finished while the game was closed.
+    DoneIfAlreadyThere(repair, [] { return AnyJob(JobStatus::Complete); });
+
+    auto& claim = AddStep<ClaimCompletedJobPaymentObjective>(holder, "collect_pay", "TUTORIAL_COLLECT_PAY");
+    GuideWhileCurrent(claim, [] { return WorkshopManager::Instance().mechanic.Get(); });
+    // With no job left to be paid for, the lesson has nothing to teach with.
+    DoneIfAlreadyThere(claim, [] { return JobsManager::Instance().ActiveJobs().empty(); });
 }
 
 }  // namespace
@@ -413,6 +474,7 @@ TutorialManager& BuildTutorial(SceneObject& managers, Environment& environment, 
     AddShopLessons(steps, at);
     AddStableLessons(steps);
     AddGrowingLessons(steps, at);
+    AddWorkshopLessons(steps, at);
     for (SceneObject* step : steps.Children()) tutorial.PlayerObjectives.emplace_back(step->Get<PlayerObjective>());
     for (const auto& [index, name] : kFixedSteps) {
         if (steps.Children().at(static_cast<std::size_t>(index))->name != name) {

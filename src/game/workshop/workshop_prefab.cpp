@@ -33,8 +33,8 @@ namespace {
 
 constexpr float kLiftHeight = 1.3f;
 constexpr float kCountdownHeight = 2.25f;
-// Metres wide and high, and the size that the text is measured at.
-const Vec2 kHatchTextSize{2.4f, 0.5f};
+// Metres wide and high, between the pillars on either side of the hatch, and the size that the text is measured at.
+const Vec2 kHatchTextSize{1.9f, 0.5f};
 constexpr float kHatchTextMeasure = 64;
 // Over the close-ups and the player's own view.
 constexpr int kRevealCameraPriority = 10;

@@ -121,11 +121,16 @@ TEST_F(LayoutTest, ASliderOrArrowsKeepTheirRowInOrderInEveryLanguage) {
     Button& previous = AddIconButton(arrows, "previous", Icon::ArrowLeft);
     AddWidget(arrows).Size(100, 40);
     Button& next = AddIconButton(arrows, "next", Icon::ArrowRight);
+    // The marks along a slider, in a row of their own.
+    Widget& legend = AddWidget(canvas).Row().LeftToRight().Size(400, 30).Anchor(kBottomRight).Align(kTopLeft);
+    Widget& low = AddWidget(legend).Size(100, 30);
+    Widget& high = AddWidget(legend).Size(100, 30);
 
     select("ar");
     EXPECT_THAT(RectOf(slow), IsRect(0, 10, 50, 60));
     EXPECT_LE(RectOf(slow).max.x, RectOf(speed).min.x);
     EXPECT_LT(RectOf(previous).max.x, RectOf(next).min.x);
+    EXPECT_LE(RectOf(low).max.x, RectOf(high).min.x);
     // The column round the arrows still lines them up on its right.
     EXPECT_NEAR(RectOf(next).max.x, RectOf(choice).max.x, 0.1f);
 }

@@ -20,8 +20,9 @@ protected:
     static QuestsManager& Quests() { return QuestsManager::Instance(); }
     static DataSaver& Saver() { return DataSaver::Instance(); }
 
-    void StartAfterTutorial(int stepsBehind) {
+    void StartAfterTutorial(int stepsBehind, void (*prepare)(PreparedSave&) = nullptr) {
         PreparedSave save = RichSave();
+        if (prepare) prepare(save);
         save.tutorialStep = stepsBehind;
         StartFrom(session, save);
         GetIntoGame(robot);
@@ -45,8 +46,10 @@ protected:
 };
 
 TEST_F(QuestsTest, NoQuestComesBeforeTheTutorialIsDone) {
-    StartAfterTutorial(static_cast<int>(TutorialManager::Instance().PlayerObjectives.size()) - 1);
+    // The last lesson waits for a repaired vehicle to be paid for.
+    StartAfterTutorial(static_cast<int>(TutorialManager::Instance().PlayerObjectives.size()) - 1, AddWorkshopJobs);
     HurryToHour(robot, 15);
+    ASSERT_FALSE(TutorialManager::Instance().IsCompleted());
     EXPECT_EQ(Quests().ActiveQuest(), nullptr);
 }
 

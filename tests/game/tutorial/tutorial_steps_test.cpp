@@ -33,6 +33,7 @@
 #include "game/tutorial/ui_objectives.h"
 #include "playtest/horse_keeping.h"
 #include "playtest/prepared_save.h"
+#include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
 #include "support/game_test.h"
 
@@ -227,6 +228,46 @@ TEST_F(NewGameTest, TheLessonsOfTheFirstBoxMoveOnWhenThereIsNoBox) {
     session.WaitUntil("the open sign's lesson", [] { return DataSaver::Instance().GetTutorialStep() == 9; });
     session.Wait(2);
     EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), 9);
+}
+
+int ShippedLesson(std::string_view name) {
+    const auto& steps = TutorialManager::Instance().PlayerObjectives;
+    const auto found = std::ranges::find(
+        steps, name, [](const Ref<PlayerObjective>& step) { return std::string_view(step->Object().name); });
+    if (found == steps.end()) throw std::invalid_argument(fmt::format("no lesson {}", name));
+    return static_cast<int>(found - steps.begin());
+}
+
+// Whatever the player did before the tutorial came to it, a lesson that has nothing left to teach moves on rather
+// than waiting for ever.
+TEST_F(NewGameTest, ShippedLessonsDoneOutOfTurnMoveOn) {
+    const struct {
+        const char* from;
+        const char* to;
+        void (*prepare)(PreparedSave&);
+    } cases[] = {
+        // A horse groomed and shod already.
+        {"step_brush_horse", "step_take_sponge", [](PreparedSave& save) { save.horses = {HorseDatabox{}}; }},
+        {"step_shoe_horse", "step_hire_out_horse", [](PreparedSave& save) { save.horses = {HorseDatabox{}}; }},
+        // Jobs taken on, one of them repaired: the lessons go as far as its pay.
+        {"step_buy_workshop", "step_collect_pay", AddWorkshopJobs},
+        // The workshop bought and every job paid for.
+        {"step_collect_pay", nullptr, [](PreparedSave& save) { save.services.push_back({.ServiceID = "workshop"}); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.from);
+        PreparedSave save;
+        each.prepare(save);
+        save.tutorialStep = ShippedLesson(each.from);
+        StartFrom(session, save);
+        GetIntoGame(robot);
+        const int end = each.to ? ShippedLesson(each.to) : std::ssize(TutorialManager::Instance().PlayerObjectives);
+        session.WaitUntil(
+            fmt::format("the lesson {}", each.to ? each.to : "after the last"),
+            [end] { return DataSaver::Instance().GetTutorialStep() >= end; }, 5);
+        session.Wait(2);
+        EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), end);
+    }
 }
 
 // The shipped lessons, from a new game to their end, with the first sale within five minutes of play.

@@ -1,6 +1,7 @@
 // The HUD at its most crowded, and the shared screens that only a later moment of the game would bring up. This chapter
 // shows them itself; its sample texts are no part of the game.
 #include "game/core/game_manager.h"
+#include "game/core/localization_manager.h"
 #include "game/hud/confirm_screen.h"
 #include "game/hud/currency_counters.h"
 #include "game/hud/dialog_screen.h"
@@ -29,16 +30,17 @@ void ShootHud(Photographer& photographer, MainUIManager& screens) {
     screens.ShowDeliveryReady();
     screens.UpdateNextDelivery(&order);
     screens.ShowClientNeedHelpInfo(HelpTypes::VehicleSell);
-    screens.EnqueueMessage("The floor is spotless again", 3);
-    screens.ShowTutorialMessage("Fill the shelves",
-                                "Carry the box into the store, open it, and tap an empty shelf to set out the bread.");
-    screens.QuestScreen->ShowMessage("Sell 25 products from the fridge before dusk (12/25)", PriceType::Premium, 5);
+    // The game's own texts, so that each language shows how its longest lines fit.
+    const auto text = [](const char* key) { return LocalizationManager::GetLocalizedString(key); };
+    screens.EnqueueMessage(text("SERVICE_REMOVE_BOXES_DONE"), 3);
+    screens.ShowTutorialMessage(text("TUTORIAL_TITLE"), text("TUTORIAL_STOCK_SHELF"));
+    screens.QuestScreen->ShowMessage(text("QUEST_SELL_PRODUCTS") + ": 12/25", PriceType::Premium, 5);
     screens.ShowAvailableActions({{ActionType::ROTATE_LEFT, "ACTION_ROTATE_LEFT"},
                                   {ActionType::ROTATE_RIGHT, "ACTION_ROTATE_RIGHT"},
                                   {ActionType::PLACE, "ACTION_PLACE"},
                                   {ActionType::PICK_UP_FROM_SHELF, "ACTION_PICK_UP_FROM_SHELF"}});
     screens.ShowEndDayButton(true);
-    screens.ShowInteractionInfo("Hold to pick up the treadmill and move it somewhere else", "Set price", false);
+    screens.ShowInteractionInfo(text("HINT_STORE_CLOSED"), text("ACTION_SET_PRICE"), false);
     screens.UpdateDollars(128450.75f);
     screens.UpdatePremium(1250);
     screens.UpdateStoreLevel(24, 0.6f);

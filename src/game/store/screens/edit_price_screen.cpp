@@ -73,7 +73,8 @@ void AddPriceSlider(EditPriceScreen& screen, UiParent card) {
     AddIconButton(row, "price_less", Icon::Minus).OnClick(screen, &EditPriceScreen::OnDecreaseClick);
     Widget& middle = AddColumn(row).Gap(-kPriceCardGap).FillWidth();
     screen.Slider = AddSlider(middle, "price_slider", 0, 1);
-    Widget& zones = AddRow(middle, "zones").Gap(0).Padding(kZoneInset, 0);
+    // The zones lie along the slider, which grows to the right in every language.
+    Widget& zones = AddRow(middle, "zones").Gap(0).Padding(kZoneInset, 0).LeftToRight();
     screen.freeZone = AddPriceZone(zones, "PRICE_ZONE_FREE", Theme::kGreen);
     screen.premiumZone = AddPriceZone(zones, "PRICE_ZONE_PREMIUM", Theme::kBlue);
     AddIconButton(row, "price_more", Icon::Plus).OnClick(screen, &EditPriceScreen::OnIncreaseClick);
