@@ -7,7 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "engine/text/world_label.h"
+#include "game/catalogue/license_data.h"
 #include "game/catalogue/product_data.h"
+#include "game/catalogue/product_manager.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
@@ -308,6 +310,22 @@ TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {
     session.Wait(60);
     EXPECT_TRUE(ClientManager::Instance().JobOfferingClients().empty());
     EXPECT_EQ(ClientManager::Instance().WaitingJobClients().size(), 5u);
+}
+
+TEST_F(WorkshopTest, NoClientComesWithAJobWhileNoLicenceGivesAPartToAskFor) {
+    PreparedSave save;
+    save.storeOpen = true;
+    save.services.push_back({.ServiceID = "workshop"});
+    save.licenses.clear();
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    session.Wait(60);
+    EXPECT_TRUE(ClientManager::Instance().JobOfferingClients().empty());
+
+    ProductManager::Instance().LicensedProducts.front()->SetUnlocked();
+    const JobClient& offering = WaitForJobOffer(robot);
+    ASSERT_TRUE(offering.WantedProductId);
+    EXPECT_NE(ProductManager::Instance().GetProductData(*offering.WantedProductId), nullptr);
 }
 
 TEST_F(WorkshopTest, AnOfferStruckWhenNoLiftIsLeftCostsNoGemsAndSendsTheClientAway) {
