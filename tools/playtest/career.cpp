@@ -62,17 +62,18 @@ constexpr double kCashierLeaveTimeout = 60;
 constexpr int kCashierDays = 1;
 
 // Where the cupboards bought later stand, in the order that they are set up: along the back wall facing the door,
-// then against the west wall facing the aisle. Each is carried in with the player looking along `facing`.
+// then against the west wall facing the aisle. Each is carried in with the player looking along `facing`, and turned
+// from the way a new one comes out of its box, with its shelves to the back wall.
 struct CupboardPlace {
     Vec3 at;
     Vec3 facing;
     int quarterTurns;
 };
-const CupboardPlace kCupboardPlaces[] = {{{-0.6f, 0, 8.45f}, kForward, 0},
-                                         {{1.3f, 0, 8.45f}, kForward, 0},
-                                         {{-2.5f, 0, 8.45f}, kForward, 0},
-                                         {{4.8f, 0, 8.45f}, kForward, 0},
-                                         {{-5.45f, 0, 4.2f}, -kRight, 3}};
+const CupboardPlace kCupboardPlaces[] = {{{-0.6f, 0, 8.45f}, kForward, 2},
+                                         {{1.3f, 0, 8.45f}, kForward, 2},
+                                         {{-2.5f, 0, 8.45f}, kForward, 2},
+                                         {{4.8f, 0, 8.45f}, kForward, 2},
+                                         {{-5.45f, 0, 4.2f}, -kRight, 1}};
 // A cupboard this near a place stands in it.
 constexpr float kPlaceTaken = 0.9f;
 // Where the box is opened, short of the place, so that the cupboard lands in the aisle.
