@@ -27,6 +27,10 @@ constexpr float kToolOnStandHeight = 1;
 constexpr float kRubDegreesPerSecond = 90;
 constexpr int kRubRounds = 3;
 constexpr double kShoeDragTime = 0.5;
+// A horse whose coat or shoes are still good enough refuses the care; they wear on by the minute, and the player taps
+// again a little later.
+constexpr int kCareTaps = 10;
+constexpr double kCareRetryTime = 3;
 
 // In the stall's space, where the door is towards +Z on the side of +X.
 const Vec3 kOutsideStallDoor{0.8f, 0, 2.9f};
@@ -146,7 +150,11 @@ void StartCare(Robot& robot, HorseEntity& horse) {
     if (IsCareUnderWay()) return;
     const Vec3 flank = horse.Object().ToWorld(kHorsesFlank);
     robot.LookAt(flank);
-    if (!IsCareUnderWay()) AimAndTap(robot, horse, flank);
+    for (int tap = 0; tap < kCareTaps && !IsCareUnderWay(); ++tap) {
+        AimAndTap(robot, horse, flank);
+        const double until = robot.GetSession().Elapsed() + kCareRetryTime;
+        while (!IsCareUnderWay() && robot.GetSession().Elapsed() < until) robot.GetSession().Step();
+    }
     robot.GetSession().WaitUntil("the care to start", IsCareUnderWay);
 }
 

@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/payment_object.h"
 #include "game/clients/store_client.h"
 #include "game/core/environment.h"
+#include "game/core/layers.h"
 #include "game/hud/animated_button.h"
 #include "game/store/shop_product.h"
 #include "game/store/store.h"
@@ -18,13 +22,22 @@ namespace {
 
 constexpr double kShopperPatience = 180;
 constexpr double kTillSettleTime = 0.7;
-// A tap that a neighbouring product catches is lost: the player taps another one, a few times at most.
-constexpr int kScanTaps = 4;
 constexpr double kScanWait = 2;
+// What the terminal's display holds at most.
+constexpr int kTerminalCharacters = 7;
 constexpr int kPieceCents[] = {5000, 2000, 1000, 500, 100, 50, 25, 10, 5, 1};
 
 Vec3 MiddleOf(const Component& tappable) {
     return tappable.Object().FindInChildren<Collider>()->WorldBounds().Centre();
+}
+
+// A screen that has come up over the counter, such as an offer, takes the tap that was meant for the goods.
+const Widget* ScreenOver(Vec3 worldPoint) {
+    const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(worldPoint);
+    for (const Widget* widget : Ui::Get().HitTest(Vec2(onScreen))) {
+        if (widget->Object().GetLayer() != kSeeThroughUiLayer) return widget;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -53,13 +66,13 @@ void ScanProduct(Robot& robot) {
         "goods on the belt", [&] { return !belt.empty() && std::ranges::all_of(belt, hasLanded); }, kShopperPatience);
 
     const std::size_t before = belt.size();
-    for (int tap = 0; tap < kScanTaps; ++tap) {
-        robot.Tap(MiddleOf(*belt[static_cast<std::size_t>(tap) % belt.size()]));
-        const double until = robot.GetSession().Elapsed() + kScanWait;
-        while (belt.size() == before && robot.GetSession().Elapsed() < until) robot.GetSession().Step();
-        if (belt.size() < before) return;
+    const Vec3 target = MiddleOf(*belt.front());
+    if (const Widget* screen = ScreenOver(target)) {
+        throw Stuck(fmt::format("the goods on the belt to come out from behind '{}'", screen->Object().name));
     }
-    throw Stuck("a product to be scanned");
+    robot.Tap(target);
+    robot.GetSession().WaitUntil(
+        "a product to be scanned", [&] { return belt.size() < before; }, kScanWait);
 }
 
 void ScanAll(Robot& robot) {
@@ -91,6 +104,14 @@ void CountOutChange(Robot& robot, float dollars) {
 
 void TypeAmount(Robot& robot, std::string_view text) {
     for (const char key : text) robot.Press(key == '.' ? "terminal_dot" : fmt::format("terminal_{}", key));
+}
+
+void ClearPaymentEntry(Robot& robot, CheckoutType type) {
+    if (type == CheckoutType::Cash) {
+        robot.Press("change_reset");
+        return;
+    }
+    for (int key = 0; key < kTerminalCharacters; ++key) robot.Press("terminal_backspace");
 }
 
 void ConfirmPayment(Robot& robot, CheckoutType type) {

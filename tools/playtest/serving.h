@@ -32,6 +32,8 @@ CheckoutType TakePayment(Robot& robot);
 // Lays out that much more, in as few pieces as there can be.
 void CountOutChange(Robot& robot, float dollars);
 void TypeAmount(Robot& robot, std::string_view text);
+// Takes back the change laid out so far, or wipes the terminal's display, to begin the entry again.
+void ClearPaymentEntry(Robot& robot, CheckoutType type);
 // Presses the confirm button of the payment's screen, and waits for its click.
 void ConfirmPayment(Robot& robot, CheckoutType type);
 

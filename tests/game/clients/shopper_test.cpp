@@ -147,6 +147,9 @@ TEST_F(ShopperTest, ADayBringsItsShoppersUnseenAndEndsOnlyWhenTheLastIsServed) {
 
     StoreClient& first = OnlyShopper();
     Clients().maxClients = 4;
+    // The pace that the day below is counted for, whatever pace the store is tuned to.
+    Clients().clientTimer.baseSpawnTime = 20;
+    Clients().clientTimer.randomSpawnTime = 12;
     session.WaitUntil(
         "the first shopper at the door", [&] { return first.Object().Position().z > 0; }, 20);
 

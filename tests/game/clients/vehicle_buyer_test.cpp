@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/scene/scene.h"
+#include "game/catalogue/furniture_data.h"
+#include "game/catalogue/product_data.h"
 #include "game/checkout/payment_object.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/clients_help_need_indicator.h"
@@ -48,7 +50,7 @@ using VehicleScenarioTest = NewGameTest;
 TEST_F(VehicleScenarioTest, ASpotAndAVehicleAreBoughtAndTheRaisedOfferIsPaid) {
     Json report;
     PlayVehicle(session, report);
-    EXPECT_EQ(report["spent"], 750);
+    EXPECT_EQ(report["spent"], VehicleSpotData().GetBoxPrice() + CheapestVehicle().GetBoxPrice());
     EXPECT_EQ(report["raised_offer"], report["first_offer"].get<int>() * 11 / 10);
     EXPECT_EQ(report["paid"], report["raised_offer"]);
 }
@@ -151,7 +153,8 @@ TEST_F(VehicleBuyerTest, AnOfferIsRaisedOnceOnlyForEnoughGemsAndAnsweredOnce) {
     screen.OnUpgradeOffer();
     EXPECT_EQ(Offer(), first * 11 / 10);
     EXPECT_EQ(saver.GetPremium(), 3);
-    EXPECT_EQ(screen.profitText->GetText(), fmt::format("{}$", Offer() - 450));
+    EXPECT_EQ(screen.profitText->GetText(),
+              fmt::format("{}$", Offer() - static_cast<int>(CheapestVehicle().GetBoxPrice())));
     EXPECT_FALSE(Robot::CanPress("vehicle_raise"));
 
     screen.OnAccept();
