@@ -21,8 +21,8 @@ def rim(angle, share=1.0, y=0.0):
 
 
 def build(horn):
-    # From the sole's hollow out over the pale line inside the wall, then up to the coronet.
-    sole = _rings([(0, 0.012, 0), (0.72, 0.004, 0), (0.84, 0, 0), (1, 0, 0)])
+    # A sole that is all but flat, cupped only a little, out over the pale line inside the wall, then up to the coronet.
+    sole = _rings([(0, 0.004, 0), (0.72, 0.002, 0), (0.84, 0, 0), (1, 0, 0)])
     sole.paint(lambda point, centre: _sole_colour(point, centre, horn))
     wall = _rings([(1, 0, 0), (0.79, 0.092, -0.019), (0, 0.1, -0.019)])
     wall.paint(lambda point, _: palette.shade(horn, 1.25 - 5 * point.y))
@@ -47,7 +47,8 @@ def _sole_colour(point, face_centre, horn):
         return palette.shade(horn, 1.3)
     if face_centre.y < 0.003:
         return "#EFE0C0"
-    return palette.mix("#D4BA92", "#96795A", (point.y - 0.004) / 0.008)
+    # Hardly darker towards the middle, so that the sole reads as a floor and not as a hollow.
+    return palette.mix("#D4BA92", "#BFA27C", point.y / 0.004)
 
 
 def _frog():

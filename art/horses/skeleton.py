@@ -87,11 +87,12 @@ def _distance_to(rows):
 
 
 def lifted(leg):
-    """Where a farrier holds the fetlock, how the hoof is turned, and where the knee points."""
+    """Where a farrier holds the fetlock, how the hoof is turned, and where the knee points. The sole is held high
+    and turned back nearly level, so that seen from behind it the hoof stands clear of the straw."""
     side = leg.side
     if leg.is_front:
-        return (0.31 * side, 0.62, 0.35), (116, -38 * side, 0), (0.16 * side, 0.5, 1.1)
-    return (0.29 * side, 0.52, -1.16), (108, -28 * side, 0), (0.2 * side, 1.2, -1.3)
+        return (0.31 * side, 0.7, 0.35), (104, -38 * side, 0), (0.16 * side, 0.5, 1.1)
+    return (0.29 * side, 0.62, -1.16), (100, -28 * side, 0), (0.2 * side, 1.2, -1.3)
 
 
 def add_points(bones):

@@ -9,9 +9,10 @@
 namespace tallowin {
 namespace {
 
-// On the plot: clear of the entrance and the tool stands, and watching the way from the store.
+// On the plot: clear of the entrance and the tool stands, and watching the way from the store. Turned so that
+// whoever talks to the rider does not see the sign over the rider's head cover the barn's badge.
 const Vec3 kRiderPlace{-5.2f, 0, 8.4f};
-constexpr float kRiderYaw = -55;
+constexpr float kRiderYaw = -30;
 
 SceneObject& MakeRider(SceneObject& person) {
     auto& rider = person.Add<HorseHireOfferingClient>();

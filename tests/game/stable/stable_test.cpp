@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/negotiations_client.h"
+#include "game/computer/shop_screen.h"
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/hud/confirm_screen.h"
@@ -200,6 +201,20 @@ TEST_F(StableTest, PurchasesAndSalesSurviveACrashAndRefusalsCostNothing) {
     EXPECT_TRUE(Horse(1).IsHired());
     EXPECT_EQ(Roster().GetHorses().size(), 1u);
     EXPECT_EQ(Saver().GetDollars(), dollars - preset.BuyPrice + preset.SellPrice);
+}
+
+TEST_F(StableTest, TheCartStandsAsideOnTheHorsePagesAndComesBackElsewhere) {
+    StartWith({{0, 0}});
+    GoToComputer(robot);
+    const Widget& cart = Widget::Of(Screens().ShopScreen->Object().Child("cart"));
+    for (const auto& [tab, shown] : {std::pair{"products_tab", true},
+                                     {"horse_market_tab", false},
+                                     {"my_horses_tab", false},
+                                     {"licenses_tab", true},
+                                     {"my_horses_tab", false}}) {
+        ClickButton(robot, tab);
+        EXPECT_EQ(cart.IsShown(), shown) << tab;
+    }
 }
 
 TEST_F(StableTest, UnknownTypeTakesTheFirstAndAHorseWithoutAStallWaitsForOne) {

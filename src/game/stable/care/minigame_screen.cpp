@@ -19,6 +19,7 @@ constexpr float kTapHintInset = 0.14f;
 constexpr float kTapHintEmojiSize = 64;
 constexpr float kHintPulseScale = 1.08f;
 constexpr float kHintPulseTime = 0.45f;
+// Above the aim, clear of the tool in the hand.
 constexpr float kPraiseLift = 130;
 constexpr float kPraiseEmojiSize = 48;
 constexpr float kPraiseTime = 1.6f;
@@ -64,7 +65,7 @@ MinigameScreen& BuildProgressScreen(SceneObject& layer) {
 }
 
 View& BuildPraise(SceneObject& layer) {
-    View& view = AddFittedView(layer, "minigame_complete", Transition::Pop).Anchor(kCentre, {0, -kPraiseLift});
+    View& view = AddFittedView(layer, "minigame_complete", Transition::Pop).Anchor(kCentre, {0, kPraiseLift});
     Panel& plate = AddHudPlate(view);
     Rim(plate, Theme::kGreen);
     AddEmoji(plate, "✨", kPraiseEmojiSize);

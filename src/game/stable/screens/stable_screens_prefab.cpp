@@ -18,13 +18,28 @@ Tab& FillWithHorseList(View& page) {
     return tab;
 }
 
+// Horses are bought and sold at once, never through the cart, so the cart stands aside while either horse page is up.
+void HideCartOnHorsePages(ShopScreen& shop, View& myHorses, View& market) {
+    SceneObject& sidebar = shop.Object().Child("main_container").Child("content").Child("sidebar");
+    // The wallet keeps its place at the top.
+    Widget::Of(sidebar).Align(kTopCentre);
+    Widget& cart = Widget::Of(sidebar.Child("cart"));
+    const auto follow = [&cart, &myHorses, &market] { cart.SetHidden(myHorses.IsVisible() || market.IsVisible()); };
+    for (View* page : {&myHorses, &market}) {
+        page->ShowStarted.Subscribe(*page, follow);
+        page->HideStarted.Subscribe(*page, follow);
+    }
+}
+
 }  // namespace
 
 void BuildStableScreens(MainUIManager& screens) {
     ShopScreen& shop = *screens.ShopScreen;
-    shop.HorsesScreen = FillWithHorseList<HorsesScreen>(AddShopTab(shop, "my_horses", "🐴", "SHOP_TAB_MY_HORSES"));
-    shop.HorsesShopScreen =
-        FillWithHorseList<HorsesShopScreen>(AddShopTab(shop, "horse_market", "🐎", "SHOP_TAB_HORSE_MARKET"));
+    View& myHorses = AddShopTab(shop, "my_horses", "🐴", "SHOP_TAB_MY_HORSES");
+    View& market = AddShopTab(shop, "horse_market", "🐎", "SHOP_TAB_HORSE_MARKET");
+    shop.HorsesScreen = FillWithHorseList<HorsesScreen>(myHorses);
+    shop.HorsesShopScreen = FillWithHorseList<HorsesShopScreen>(market);
+    HideCartOnHorsePages(shop, myHorses, market);
     shop.StableUpgradesView = AddBuyableList(AddManagementTab(shop, "stable", "SIGN_STABLE"), BuildStableUpgradeEntry);
 
     View& view = AddView(*screens.layers.overlays, "horse_hire_screen", Transition::SlideFromRight);
