@@ -114,10 +114,6 @@ void Physics::SetLayersCollide(Layer a, Layer b, bool collide) {
     world->index.SetLayersCollide(a, b, collide);
 }
 
-bool Physics::LayersCollide(Layer a, Layer b) const {
-    return HasLayer(world->index.CollidingLayers(a), b);
-}
-
 void Physics::Step() {
     Scene::Get().Wake();
     world->Step();
