@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

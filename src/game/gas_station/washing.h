@@ -27,7 +27,7 @@ public:
 
     static inline Event<const CleaningFluidType&> MarketPriceChanged;
 
-    virtual ~CleaningFluidType() = default;
+    ~CleaningFluidType() override = default;
 
     int Id() const { return productId; }
     float MaxCapacity() const { return maxCapacity; }
@@ -88,7 +88,7 @@ public:
     void UpdatePriceLabel();
     void UpdateLowSupplyInfoActive();
     void StartAutoWashing(ClientCar& car, std::function<void()> completed);
-    void EndAutoWashing(std::function<void()> completed);
+    void EndAutoWashing(const std::function<void()>& completed);
     void StartWashingByHand(ClientCar& car);
     void PickUpWashingGun();
     void ReleaseWashingGun();
