@@ -1,6 +1,8 @@
 // A new game's first day: order, stock, price, open, serve by cash and by card, close and end the day, by input alone.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/catalogue/product_data.h"
 #include "game/catalogue/product_manager.h"
 #include "game/checkout/checkout.h"
