@@ -110,7 +110,7 @@ Tween Tween::PunchScale(TweenTarget target, Vec3 punch, float duration, int vibr
     return Start(target, duration, begin).SetEase(Ease::Linear);
 }
 
-Tween Tween::Path(TweenTarget target, const std::vector<Vec3>& waypoints, float duration, PathOptions options) {
+Tween Tween::Path(TweenTarget target, const std::vector<Vec3>& waypoints, float duration, const PathOptions& options) {
     if (waypoints.empty()) return {};
     const TweenPath path(waypoints, options.type, options.resolution);
     const auto begin = [=](SceneObject&) {
