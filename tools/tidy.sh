@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks of .clang-tidy, over every source file of src/ and tools/. Exits non-zero on any
-# finding. Arguments go to run-clang-tidy, for example -j 4 or a pattern that names the files to check.
+# finding. Arguments go to run-clang-tidy, for example -j 4.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

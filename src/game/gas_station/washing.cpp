@@ -71,12 +71,6 @@ void WashingStation::UpdateLowSupplyInfoActive() {
     SetLowSupplyAmountInfoActive(!stations || stations->GetCleaningFluidAmount(0) <= 1);
 }
 
-namespace {
-
-constexpr float kSprayHeight = 2.2f;
-
-}  // namespace
-
 void WashingStation::Spray(float rate) {
     if (!WashingParticles) return;
     if (clientCar && clientCar->bodyRenderer)
