@@ -79,6 +79,7 @@ void PlayShopDay(Session& session, Json& report) {
 
     const std::vector<const ProductData*> products = FirstUnlockedProducts();
     std::vector<OrderLine> order;
+    order.reserve(products.size());
     for (const ProductData* product : products) order.push_back({product, 1});
     OrderBoxes(robot, order);
     const float spent = atStart - saver.GetDollars();
