@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libcurl4-openssl-dev ca-certificates
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev)
-CI_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
+CI_PACKAGES=(clang-format clang-tidy xvfb xauth xdotool x11-apps)
 ART_PACKAGES=(blender python3-numpy python3-scipy python3-cairo python3-gi python3-gi-cairo gir1.2-pango-1.0 vorbis-tools
               fonts-quicksand fonts-noto-color-emoji)
 

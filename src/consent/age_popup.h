@@ -23,7 +23,7 @@ public:
     Ref<Slider> ageSlider;
     Ref<Label> ageLabel;
 
-    void Show(int defaultAge, std::function<void(int)> onAgeClicked);
+    void Show(int defaultAge, std::function<void(int)> callback);
     // Its object is deactivated once it has faded.
     void Hide();
     // For the minus and plus buttons: a year is too fine a step for a thumb on the slider.

@@ -50,7 +50,6 @@ public:
     Bitmap Capture();
     Renderer& GetRenderer();
 
-    bool HasFocus() const { return focused; }
     bool QuitRequested() const { return quitRequested; }
 
 private:

@@ -34,7 +34,7 @@ public:
     Event<> ReachedEnd;
 
     // While it is not showing. `onClosed` comes on a later frame, with whether the card was watched to its end.
-    void Show(bool rewarded, std::function<void(bool watched)> onClosed);
+    void Show(bool rewarded, std::function<void(bool watched)> whenClosed);
     void Close();
     bool IsShowing() const { return showing; }
 

@@ -41,8 +41,6 @@
 #include "playtest/shopping.h"
 #include "playtest/store_skills.h"
 
-extern char** environ;
-
 namespace tallowin {
 namespace {
 
@@ -116,6 +114,7 @@ double PeakMegabytes() {
 std::vector<double> TimeSteps(Session& session) {
     session.Wait(kRestTime);
     std::vector<double> samples;
+    samples.reserve(kTimedSteps);
     for (int step = 0; step < kTimedSteps; ++step) samples.push_back(Milliseconds([&] { session.Step(); }));
     return samples;
 }
@@ -281,6 +280,7 @@ int BenchFromNewFullShop(const LaunchOptions& options, const std::vector<std::st
     if (!Session::HasSave(options.dataFolder)) throw FatalError("the full shop's save did not stay");
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;

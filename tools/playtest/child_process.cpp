@@ -13,8 +13,6 @@
 #include <thread>
 #include "platform/files.h"
 
-extern char** environ;
-
 namespace tallowin {
 namespace {
 
@@ -22,6 +20,7 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

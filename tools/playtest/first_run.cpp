@@ -1,5 +1,7 @@
 #include "playtest/first_run.h"
 
+#include <algorithm>
+
 #include "consent/age_popup.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
@@ -61,7 +63,7 @@ void GetIntoGame(Robot& robot, const Answers& answers) {
 
     const auto awaitScreen = [&session](std::initializer_list<std::string_view> buttons) {
         session.WaitUntil("play to start",
-                          [&] { return IsPlaying() || std::ranges::any_of(buttons, Robot::CanPress); });
+                          [&] { return IsPlaying() || std::any_of(buttons.begin(), buttons.end(), Robot::CanPress); });
     };
     awaitScreen({"age_confirm", "consent_accept_all", "welcome_confirm"});
     if (Robot::CanPress("age_confirm")) DeclareAge(robot, answers.age);

@@ -46,6 +46,7 @@ int Playtest(int argc, char** argv) {
     const std::map<std::string, bool (*)(const EnduranceSetup&, Json&)> endurance{{"kills", PlayKills},
                                                                                   {"mutations", PlayMutations}};
     std::vector<std::string> names;
+    names.reserve(scenarios.size() + endurance.size());
     for (const auto& [name, play] : scenarios) names.push_back(name);
     for (const auto& [name, play] : endurance) names.push_back(name);
 

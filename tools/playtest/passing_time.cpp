@@ -9,11 +9,11 @@ constexpr float kSecondsPerHour = 3600;
 // Longer than a whole day takes at ten times the pace.
 constexpr double kHurryTimeout = 120;
 
+}  // namespace
+
 bool IsNight() {
     return GameTimeManager::Instance().CurrentDayState == DayStateType::Night;
 }
-
-}  // namespace
 
 void HurryUntil(Robot& robot, std::string_view awaited, const std::function<bool()>& condition) {
     robot.Strike(Key::Digit0);

@@ -5,6 +5,8 @@
 
 namespace tallowin {
 
+bool IsNight();
+
 // All three leave time at its normal pace.
 void HurryUntil(Robot& robot, std::string_view awaited, const std::function<bool()>& condition);
 void HurryToHour(Robot& robot, float hour);

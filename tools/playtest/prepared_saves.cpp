@@ -97,7 +97,7 @@ void SellDownTo(PreparedSave& save, int products) {
 
 void AddPilesOfBoxes(PreparedSave& save, Assortment& assortment) {
     const Vec3 bay = Robot::Place("delivery_bay").Position();
-    std::vector<float> heights(kPileColumns * kPileRows);
+    std::vector<float> heights(static_cast<std::size_t>(kPileColumns) * kPileRows);
     for (int box = 0; box < kFullShopBoxes; ++box) {
         const int pile = box % static_cast<int>(heights.size());
         const Vec2 place =

@@ -69,7 +69,7 @@ Widget& ControlArea(std::string_view name) {
 bool IsOverInteractable(Vec2 spot) {
     const InteractionSystem& system = InteractionSystem::Instance();
     const Ray ray = Camera::Main()->ScreenPointToRay(spot);
-    return Physics::Get().Raycast(ray, system.InteractionDistance, system.InteractionLayerMask).has_value();
+    return Physics::Get().Raycast(ray, system.InteractionDistance, InteractionSystem::InteractionLayerMask).has_value();
 }
 
 // A spot of the area that no button covers. One beside whatever is within reach is best, since a touch on that is a
@@ -145,7 +145,8 @@ void Robot::WalkTo(Vec3 destination, float tolerance) {
         if (path.status == PathStatus::Complete && Follow(path.corners, tolerance)) return LiftThumbs();
         // Something that the mesh does not know of is in the way: step round it, to each side in turn.
         const float side = attempt % 2 == 0 ? 1 : -1;
-        PushTowards(Position() + Player().Object().Right() * side, kSidestepTime * (1 + attempt / 2));
+        const int widening = attempt / 2;
+        PushTowards(Position() + Player().Object().Right() * side, kSidestepTime * (1 + widening));
     }
     throw Stuck(fmt::format("a way to ({:.1f}, {:.1f})", destination.x, destination.z));
 }

@@ -68,7 +68,8 @@ void Compare(const std::string& path, std::string_view name, const Json& first, 
             if (!second.contains(key)) {
                 differences.push_back(fmt::format("{}/{} is gone", path, key));
             } else {
-                Compare(path + "/" + key, whole ? name : key, value, second[key], secondsPlayed, differences);
+                Compare(fmt::format("{}/{}", path, key), whole ? name : key, value, second[key], secondsPlayed,
+                        differences);
             }
         }
         for (const auto& [key, value] : second.items()) {

@@ -1,6 +1,8 @@
 // A new game's first day: order, stock, price, open, serve by cash and by card, close and end the day, by input alone.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/catalogue/product_data.h"
 #include "game/catalogue/product_manager.h"
 #include "game/checkout/checkout.h"
@@ -77,6 +79,7 @@ void PlayShopDay(Session& session, Json& report) {
 
     const std::vector<const ProductData*> products = FirstUnlockedProducts();
     std::vector<OrderLine> order;
+    order.reserve(products.size());
     for (const ProductData* product : products) order.push_back({product, 1});
     OrderBoxes(robot, order);
     const float spent = atStart - saver.GetDollars();

@@ -44,8 +44,9 @@ void RestartReadyForWorkshop(Robot& robot) {
     for (const ProductLicenseData* license : ProductManager::Instance().LicensedProducts) {
         if (std::ranges::count(save.licenses, license->LicenseId()) == 0) continue;
         for (const GeneralProduct* part : license->licensedProducts) {
+            const int row = placed / kBoxesInARow;
             const Vec3 place = bay + kFirstPartsBox + kPartsBoxSpacing * static_cast<float>(placed % kBoxesInARow) +
-                               kPartsRowSpacing * static_cast<float>(placed / kBoxesInARow);
+                               kPartsRowSpacing * static_cast<float>(row);
             save.AddBox(dynamic_cast<const ProductData&>(*part), place);
             ++placed;
         }

@@ -1,7 +1,5 @@
 #include "engine/animation/animations.h"
 
-#include <ranges>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/two_bone_ik.h"
 #include "engine/scene/time.h"
@@ -9,7 +7,7 @@
 namespace tallowin {
 
 void Animations::Tick() {
-    for (TwoBoneIk* limb : limbs | std::views::values | std::views::reverse) limb->Restore();
+    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) limb->second->Restore();
 
     // Looks the next one up afresh, since a clip's end may switch animators on or off.
     for (auto next = animators.begin(); next != animators.end();) {
@@ -18,7 +16,7 @@ void Animations::Tick() {
         next = animators.upper_bound(serial);
     }
 
-    for (TwoBoneIk* limb : limbs | std::views::values) limb->Solve();
+    for (const auto& [serial, limb] : limbs) limb->Solve();
 }
 
 }  // namespace tallowin

@@ -57,7 +57,7 @@ Sprite Assets::Picture(const std::string& name) {
 void Assets::Preload(const std::string& name) {
     if (models.contains(name)) return;
     const std::string file = fmt::format("models/{}.glb", name);
-    auto parse = [path = folder / file](std::string bytes) { return DecodeFile(path, bytes, ParseGltf); };
+    auto parse = [path = folder / file](const std::string& bytes) { return DecodeFile(path, bytes, ParseGltf); };
     models.emplace(name, std::async(std::launch::async, std::move(parse), Read(file)));
 }
 

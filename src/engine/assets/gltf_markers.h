@@ -8,6 +8,6 @@
 namespace tallowin {
 
 // Fills in the node's layer, marker and shadow flag. Throws FatalError on a property of the wrong shape.
-void ReadExtras(const tinygltf::Value& extras, ModelNode& node);
+void ReadExtras(const tinygltf::Value& values, ModelNode& node);
 
 }  // namespace tallowin

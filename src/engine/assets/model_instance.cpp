@@ -54,6 +54,7 @@ struct AddMarked {
 
 std::vector<Ref<SceneObject>> Pick(const std::vector<SceneObject*>& objects, const std::vector<std::size_t>& indices) {
     std::vector<Ref<SceneObject>> picked;
+    picked.reserve(indices.size());
     for (const std::size_t index : indices) picked.emplace_back(objects[index]);
     return picked;
 }

@@ -6,12 +6,6 @@
 #include "engine/navigation/walk.h"
 
 namespace tallowin {
-namespace {
-
-constexpr float kWarpReach = 2;
-
-}  // namespace
-
 NavMeshAgent::NavMeshAgent() = default;
 
 NavMeshAgent::~NavMeshAgent() = default;
@@ -37,13 +31,6 @@ float NavMeshAgent::RemainingDistance() const {
 
 Vec3 NavMeshAgent::Velocity() const {
     return walk ? walk->Velocity() : Vec3{};
-}
-
-bool NavMeshAgent::Warp(Vec3 position) {
-    ResetPath();
-    const std::optional<Vec3> onMesh = Navigation::Get().SamplePosition(position, kWarpReach);
-    Object().SetPosition(onMesh.value_or(position));
-    return onMesh.has_value();
 }
 
 void NavMeshAgent::OnEnabled() {

@@ -33,8 +33,6 @@ public:
     // Along the path; 0 without one. An agent whose way gets shut goes as near as it can and ends there.
     float RemainingDistance() const;
     Vec3 Velocity() const;
-    // Drops the path and puts the object on the mesh near a point; false, and on the point itself, when there is none.
-    bool Warp(Vec3 position);
 
     void OnEnabled() override;
     void OnDisabled() override;

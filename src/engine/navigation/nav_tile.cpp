@@ -88,8 +88,10 @@ void Rasterise(const NavTile& tile, const NavMeshSettings& settings, rcContext& 
     const auto cellOf = [&](Vec3 point) {
         return glm::ivec3(glm::clamp(Flat(point - origin) / kCellSize, 0.0f, static_cast<float>(field.width - 1)));
     };
-    std::vector<Plot> plots(static_cast<std::size_t>(field.width * field.height));
-    const auto plotAt = [&](int x, int z) -> Plot& { return plots[static_cast<std::size_t>(z * field.width + x)]; };
+    std::vector<Plot> plots(static_cast<std::size_t>(field.width) * field.height);
+    const auto plotAt = [&](int x, int z) -> Plot& {
+        return plots[static_cast<std::size_t>(z) * field.width + static_cast<std::size_t>(x)];
+    };
 
     for (const auto* solids : {&tile.colliders, &tile.obstacles}) {
         for (const NavSolid& solid : *solids) {

@@ -64,13 +64,13 @@ float Route::Length() const {
 }
 
 void Route::FindCorners() {
-    std::array<float, kMostCorners * 3> points;
+    std::array<float, std::size_t{kMostCorners} * 3> points;
     std::array<unsigned char, kMostCorners> flags;
     std::array<dtPolyRef, kMostCorners> polygons;
     const int count =
         corridor.findCorners(points.data(), flags.data(), polygons.data(), kMostCorners, mesh.Query(), mesh.Filter());
     corners.clear();
-    for (int i = 0; i < count; ++i) corners.push_back(glm::make_vec3(points.data() + 3 * i));
+    for (int i = 0; i < count; ++i) corners.push_back(glm::make_vec3(&points[static_cast<std::size_t>(i) * 3]));
 }
 
 // The search measures between the middles of edges, so over open ground it turns at tile corners that are in nobody's

@@ -24,7 +24,7 @@ void Tell(const ColliderIndex& index, const Collider& collider, Call call) {
     const ColliderProxy* proxy = index.Find(collider.Serial());
     const RigidBody* body = proxy ? proxy->body.Get() : collider.AttachedBody();
     const auto tellObject = [&call](const SceneObject& object) {
-        // By index, since a callback may add components.
+        // By index, since a callback may add components. NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < object.Components().size(); ++i) {
             if (IsPresent(*object.Components()[i])) call(*object.Components()[i]);
         }
@@ -112,10 +112,6 @@ std::vector<Collider*> Physics::FindOverlapping(const Convex& piece, LayerMask m
 
 void Physics::SetLayersCollide(Layer a, Layer b, bool collide) {
     world->index.SetLayersCollide(a, b, collide);
-}
-
-bool Physics::LayersCollide(Layer a, Layer b) const {
-    return HasLayer(world->index.CollidingLayers(a), b);
 }
 
 void Physics::Step() {

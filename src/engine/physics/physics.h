@@ -45,7 +45,6 @@ public:
 
     // All layers collide at first. This governs bodies, characters and triggers, not queries.
     void SetLayersCollide(Layer a, Layer b, bool collide);
-    bool LayersCollide(Layer a, Layer b) const;
 
     // While off, the world stands still between calls of Step.
     void SetAutoStep(bool value) { autoStep = value; }

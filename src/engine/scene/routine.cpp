@@ -77,7 +77,7 @@ void Routines::StopAll(const Component& owner) {
 }
 
 void Routines::Tick() {
-    // By index: a routine may start others.
+    // By index: a routine may start others. NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < all.size(); ++i) {
         RunningRoutine& running = *all[i];
         if (!running.owner || running.owner->IsDestroyPending()) running.ended = true;

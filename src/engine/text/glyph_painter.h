@@ -19,7 +19,7 @@ struct GlyphRequest {
     // The fraction of a pixel by which it lies to the right of its origin.
     float shift = 0;
 
-    auto operator<=>(const GlyphRequest&) const = default;
+    auto operator<=>(const GlyphRequest&) const = default;  // NOLINT(modernize-use-nullptr): misread by clang-tidy 14
 };
 
 struct PaintedGlyph {

@@ -23,7 +23,7 @@ bool IsRightToLeftLetter(char32_t letter) {
 // `start` itself when no number begins there.
 std::size_t EndOfNumber(const std::vector<RichCharacter>& text, std::size_t start) {
     const auto isOneOf = [&](std::size_t index, std::u32string_view set) {
-        return index < text.size() && set.find(text[index].code) != set.npos;
+        return index < text.size() && set.find(text[index].code) != std::u32string_view::npos;
     };
     constexpr std::size_t kMostSigns = 2;
     std::size_t end = start;

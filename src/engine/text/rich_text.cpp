@@ -102,8 +102,9 @@ public:
 
     std::vector<RichCharacter> Parse(std::string_view text) && {
         while (!text.empty()) {
-            const std::size_t end = text.front() == '<' ? text.substr(0, kLongestTag).find('>') : text.npos;
-            if (end != text.npos && ApplyTag(text.substr(1, end - 1))) {
+            const std::size_t end =
+                text.front() == '<' ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
+            if (end != std::string_view::npos && ApplyTag(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
             } else {
                 Append(TakeCharacter(text));

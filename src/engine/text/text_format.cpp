@@ -22,9 +22,9 @@ const TextArgument* FindArgument(std::string_view placeholder, std::span<const T
 std::string FormatText(std::string_view pattern, std::span<const TextArgument> arguments) {
     std::string text;
     while (!pattern.empty()) {
-        const std::size_t close = pattern.front() == '{' ? pattern.find('}') : pattern.npos;
+        const std::size_t close = pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
         const TextArgument* argument =
-            close == pattern.npos ? nullptr : FindArgument(pattern.substr(1, close - 1), arguments);
+            close == std::string_view::npos ? nullptr : FindArgument(pattern.substr(1, close - 1), arguments);
         if (argument) {
             text += argument->value;
             pattern.remove_prefix(close + 1);

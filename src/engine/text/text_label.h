@@ -15,9 +15,10 @@ public:
     const std::string& GetText() const { return text; }
     // The label no longer follows a key.
     void SetText(std::string value);
-    // Shows the key's text, now and after every change of language.
+    // Shows the key's text, now and after every change of language. The key is moved on, which clang-tidy misses
+    // because the call depends on the arguments' types.
     template <class... Arguments>
-    void SetKey(std::string newKey, const Arguments&... newArguments) {
+    void SetKey(std::string newKey, const Arguments&... newArguments) {  // NOLINT(performance-unnecessary-value-param)
         Follow(std::move(newKey), {TextArgument(newArguments)...});
     }
     // Empty for a plain text.

@@ -28,7 +28,7 @@ struct Glyph {
     // Its size as a multiple of the text's.
     float scale = 1;
 
-    auto operator<=>(const Glyph&) const = default;
+    auto operator<=>(const Glyph&) const = default;  // NOLINT(modernize-use-nullptr): misread by clang-tidy 14
 };
 
 struct PlacedGlyph {

@@ -51,7 +51,7 @@ void WorldLabel::QueueRefresh() {
     auto& queue = Text::Get().staleWorldLabels;
     // Without drawing the queue is never emptied; clear the dead out before it grows.
     if (queue.size() == queue.capacity()) std::erase(queue, nullptr);
-    queue.push_back(this);
+    queue.emplace_back(this);
 }
 
 void WorldLabel::Refresh() {

@@ -110,7 +110,7 @@ Tween Tween::PunchScale(TweenTarget target, Vec3 punch, float duration, int vibr
     return Start(target, duration, begin).SetEase(Ease::Linear);
 }
 
-Tween Tween::Path(TweenTarget target, std::vector<Vec3> waypoints, float duration, PathOptions options) {
+Tween Tween::Path(TweenTarget target, const std::vector<Vec3>& waypoints, float duration, const PathOptions& options) {
     if (waypoints.empty()) return {};
     const TweenPath path(waypoints, options.type, options.resolution);
     const auto begin = [=](SceneObject&) {
@@ -132,8 +132,9 @@ Tween Tween::Path(TweenTarget target, std::vector<Vec3> waypoints, float duratio
 }
 
 Tween Tween::Value(Component& owner, float from, float to, float duration, std::function<void(float)> set) {
-    const Tween tween = Start(
-        owner, duration, [=](SceneObject&) { return [=](SceneObject&, float way) { set(std::lerp(from, to, way)); }; });
+    Tween tween = Start(owner, duration, [=, set = std::move(set)](SceneObject&) {
+        return [=](SceneObject&, float way) { set(std::lerp(from, to, way)); };
+    });
     tween.timeline.lock()->owner = owner.RefId();
     return tween;
 }

@@ -63,7 +63,8 @@ public:
     // Swells by `punch` and shivers back. `vibrato` is swings per second; `elasticity` is how far they go below rest.
     static Tween PunchScale(TweenTarget target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     // At an even pace through world positions, starting at the first.
-    static Tween Path(TweenTarget target, std::vector<Vec3> waypoints, float duration, PathOptions options = {});
+    static Tween Path(TweenTarget target, const std::vector<Vec3>& waypoints, float duration,
+                      const PathOptions& options = {});
     // Any number: a fade, a fill, a volume. Ends with `owner`, which `set` may therefore capture.
     static Tween Value(Component& owner, float from, float to, float duration, std::function<void(float)> set);
 

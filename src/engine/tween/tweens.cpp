@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "engine/scene/time.h"
 
@@ -60,7 +59,8 @@ void Timeline::Show(float share, bool backwards) {
 
 // Back to the start values, last item first, with every callback armed again.
 void Timeline::Rewind() {
-    for (const Item& item : items | std::views::reverse) {
+    for (auto next = items.rbegin(); next != items.rend(); ++next) {
+        const Item& item = *next;
         Timeline& inner = *item.timeline;
         if (!inner.IsActive()) continue;
         if (inner.apply) inner.apply(*inner.target, 0);

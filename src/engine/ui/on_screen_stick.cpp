@@ -4,15 +4,16 @@
 
 namespace tallowin {
 
+// The widget's hooks do not call on to the control's, and both are wanted.
 void OnScreenStick::OnEnabled() {
     Element::OnEnabled();
-    OnScreenControl::OnEnabled();
+    OnScreenControl::OnEnabled();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void OnScreenStick::OnDisabled() {
     finger.reset();
     Deflect({});
-    OnScreenControl::OnDisabled();
+    OnScreenControl::OnDisabled();  // NOLINT(bugprone-parent-virtual-call)
     Element::OnDisabled();
 }
 

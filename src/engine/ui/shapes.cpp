@@ -1,6 +1,7 @@
 #include "engine/ui/shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/text/text.h"
@@ -24,7 +25,7 @@ const Sprite& Shapes::Square(Key key, int side, Coverage coverage) {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Vec2 place{static_cast<float>(x) - middle, middle - static_cast<float>(y)};
-            const auto white = static_cast<std::uint8_t>(coverage(place) * 255 + 0.5f);
+            const auto white = static_cast<std::uint8_t>(std::lround(coverage(place) * 255));
             bitmap.At(x, y) = {white, white, white, white};
         }
     }

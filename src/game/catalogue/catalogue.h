@@ -76,6 +76,7 @@ private:
 template <class Entry>
 std::vector<const Entry*> PointersTo(const std::vector<Entry>& entries) {
     std::vector<const Entry*> pointers;
+    pointers.reserve(entries.size());
     for (const Entry& entry : entries) pointers.push_back(&entry);
     return pointers;
 }

@@ -154,6 +154,7 @@ void StoreClient::OnGymMachineReached() {
         }
     }
     ClientCantUseGymMachineTypes reason = ClientCantUseGymMachineTypes::GymMachineIsOccupied;
+    // No machine at all must be ruled out before one is asked anything. NOLINTNEXTLINE(bugprone-branch-clone)
     if (!machine) {
         reason = ClientCantUseGymMachineTypes::Unknown;
     } else if (machine->IsDirty()) {

@@ -103,6 +103,12 @@ SceneObject& AddOwnedBadge(UiParent parent) {
     return badge.Object();
 }
 
+void ShowBuyOnce(PriceButton& button, SceneObject& ownedBadge, bool available, bool owned) {
+    button.SetLocked(!available);
+    ownedBadge.SetActive(owned);
+    button.Object().SetActive(!owned);
+}
+
 void CelebratePurchase(SceneObject& ownedBadge) {
     PunchPanel(ownedBadge, kPurchasePunch, kPurchasePunchTime);
 }

@@ -50,6 +50,8 @@ Requirement& AddRequirement(UiParent parent);
 // For what is bought once: a button, and the badge that takes its place afterwards.
 PriceButton& AddBuyOnceButton(UiParent parent, std::string name);
 SceneObject& AddOwnedBadge(UiParent parent);
+// Once owned the badge stands in the button's place; until then the button is locked while the thing is not on offer.
+void ShowBuyOnce(PriceButton& button, SceneObject& ownedBadge, bool available, bool owned);
 void CelebratePurchase(SceneObject& ownedBadge);
 
 // The key's text, a blank and the number: "License 2".

@@ -50,9 +50,7 @@ void SectionBuyEntry::UpdateData() {
 void SectionBuyEntry::UpdateState() {
     RequiredLevel->ShowMet(currentSection->HasEnoughLevel(), ownedColor, notOwnedColor);
     RequiredSection->ShowMet(currentSection->HasEnoughSection(), ownedColor, notOwnedColor);
-    notOwned->SetLocked(!currentSection->IsAvailable());
-    owned->SetActive(currentSection->IsUnlocked());
-    notOwned->Object().SetActive(!currentSection->IsUnlocked());
+    ShowBuyOnce(*notOwned, *owned, currentSection->IsAvailable(), currentSection->IsUnlocked());
 }
 
 void SectionBuyEntry::BuySection() {

@@ -42,8 +42,11 @@ ScrollView& AddShopGrid(UiParent page, float entryWidth) {
     return scroll;
 }
 
+// The template is moved on, which clang-tidy misses because the grid's type is a parameter.
 template <class Grid>
-Grid& AddStoreView(ScrollView& scroll, decltype(StoreView::entryTemplate) entryTemplate, float entryHeight) {
+Grid& AddStoreView(ScrollView& scroll,
+                   decltype(StoreView::entryTemplate) entryTemplate,  // NOLINT(performance-unnecessary-value-param)
+                   float entryHeight) {
     auto& grid = scroll.Object().Add<Grid>();
     grid.ContentCotainer = scroll;
     grid.ProductParent = scroll.content->Object();

@@ -60,7 +60,7 @@ ObjectSpawner& BuildBoxSpawner(const SceneObject& deliveryBay) {
         auto& sphere = addPoint("drop_point", offset).Add<SphereCollider>();
         sphere.radius = kDropRadius;
         sphere.SetEnabled(false);
-        spawner.SpawnColliders.push_back(sphere);
+        spawner.SpawnColliders.emplace_back(sphere);
     }
     spawner.SaveAreaLeft = addPoint("safe_area_left", kSafeAreaLeft);
     spawner.SaveAreaRight = addPoint("safe_area_right", kSafeAreaRight);
@@ -88,7 +88,7 @@ GameManager& BuildGameManager(SceneObject& parent) {
 
 void ConnectGameManager(GameManager& game, MainUIManager& screens, const PlayerObject& player) {
     game.mainUIManager = screens;
-    game.VirtualCams.push_back(player.Camera->Get<VirtualCamera>());
+    game.VirtualCams.emplace_back(player.Camera->Get<VirtualCamera>());
     game.toolCam = player.Camera->Child("tool_camera").Get<Camera>();
     game.mainCam = Scene::Get().FindObject("main_camera")->Get<Camera>();
 }

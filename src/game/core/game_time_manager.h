@@ -11,6 +11,7 @@ namespace tallowin {
 class GameTimeManager : public Singleton<GameTimeManager> {
 public:
     static constexpr int DAY_CYCLE_IN_SECONDS = GameTimeSpan::kSecondsPerDay;
+    // The same under its older name. NOLINTNEXTLINE(bugprone-reserved-identifier)
     static constexpr int _DAY_CYCLE_IN_SECONDS = DAY_CYCLE_IN_SECONDS;
 
     // Also raised once when the save has loaded.

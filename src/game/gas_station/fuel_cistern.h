@@ -37,7 +37,7 @@ public:
     float Progress() const { return progress; }
 
     // The tanker has parked and pours the order in.
-    void StartFilling(Tanker& tanker, const FuelOrderData& order);
+    void StartFilling(Tanker& filler, const FuelOrderData& order);
     // Cut to 0..capacity.
     void SetFillAmount(float amount, bool save);
     void EndFilling();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
+#include "game/gas_station/client_car.h"
 #include "game/gas_station/fuel_cistern.h"
 #include "game/gas_station/fuel_type.h"
 #include "game/gas_station/fueling_screen.h"

@@ -35,7 +35,7 @@ public:
     // The pump can give no more: the button goes.
     Event<> OnExcededMaxAmount;
 
-    void StartNew(ClientCar& car, const FuelType* fuelType, std::function<void(const FuelingFinishContext&)> finish);
+    void StartNew(ClientCar& client, const FuelType* type, std::function<void(const FuelingFinishContext&)> finish);
     void HandleHoldFuel(float holdMultiplier);
     float GetFueledAmountPrice() const;
     void FinishFueling();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,5 +1,6 @@
 #include "game/gas_station/washing.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/random.h"
 #include "game/core/game_manager.h"
@@ -81,10 +82,10 @@ void WashingStation::StartAutoWashing(ClientCar& car, std::function<void()> comp
 
 Routine WashingStation::AutoWash(std::function<void()> completed) {
     co_await Seconds(AutoWashingDuration);
-    EndAutoWashing(std::move(completed));
+    EndAutoWashing(completed);
 }
 
-void WashingStation::EndAutoWashing(std::function<void()> completed) {
+void WashingStation::EndAutoWashing(const std::function<void()>& completed) {
     if (clientCar) clientCar->SetIsDirty(false);
     if (WashingParticles) {
         WashingParticles->emissionEnabled = false;

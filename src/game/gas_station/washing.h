@@ -24,7 +24,7 @@ public:
 
     float maxCapacity = 100;
 
-    virtual ~CleaningFluidType() = default;
+    ~CleaningFluidType() override = default;
 
     float MaxCapacity() const { return maxCapacity; }
 
@@ -79,7 +79,7 @@ public:
     void UpdatePriceLabel();
     void UpdateLowSupplyInfoActive();
     void StartAutoWashing(ClientCar& car, std::function<void()> completed);
-    void EndAutoWashing(std::function<void()> completed);
+    void EndAutoWashing(const std::function<void()>& completed);
     void StartWashingByHand(ClientCar& car);
     void PickUpWashingGun();
     void ReleaseWashingGun();

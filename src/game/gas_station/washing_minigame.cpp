@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/view.h"
+#include "game/gas_station/client_car.h"
 #include "game/hud/hud_parts.h"
 
 namespace tallowin {

@@ -9,7 +9,7 @@ namespace {
 constexpr float kCardWidth = 640;
 constexpr float kConfirmPictureSize = 64;
 
-// By value, since the callback may ask the next question.
+// By value, since the callback may ask the next question. NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CallIfSet(std::function<void()> callback) {
     if (callback) callback();
 }

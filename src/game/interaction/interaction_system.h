@@ -49,7 +49,6 @@ public:
     const ActionData& GetAction(ActionType type) const { return actionsMap.at(type); }
     void ShowAim(bool flag);
     void LockInput(bool flag) { inputLocked = flag; }
-    bool IsInputLocked() const { return inputLocked; }
     Interactable* Focused() const { return toInteract.Get(); }
     void HandleLongClicked(Interactable& inter);
     void UpdateToolActive();

@@ -80,8 +80,9 @@ void IncreaseStoreLevelQuest::HandleDone() {
     GameManager::StoreLevelChanged.Unsubscribe(*this);
 }
 
+// The level itself says how far it is, so no count follows the text.
 std::string IncreaseStoreLevelQuest::GetDesctiption() const {
-    return PlayerObjective::GetDesctiption();
+    return PlayerObjective::GetDesctiption();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void OrderProductsQuest::SetActive() {

@@ -42,6 +42,7 @@ std::vector<T> LoadNumbered(RecordDatabase& data, const SavedItems& items, const
 template <class T>
 std::vector<T> Copies(const std::vector<std::shared_ptr<T>>& stored) {
     std::vector<T> records;
+    records.reserve(stored.size());
     for (const auto& record : stored) records.push_back(*record);
     return records;
 }
@@ -49,6 +50,7 @@ std::vector<T> Copies(const std::vector<std::shared_ptr<T>>& stored) {
 template <class T>
 std::vector<std::shared_ptr<T>> StoredCopies(const std::vector<T>& records) {
     std::vector<std::shared_ptr<T>> stored;
+    stored.reserve(records.size());
     for (const T& record : records) stored.push_back(std::make_shared<T>(record));
     return stored;
 }

@@ -85,7 +85,7 @@ void Furniture::PrepareLooksForPlacing() {
         if (std::ranges::count(PlacingHintRenderers, Ref(renderer)) > 0) continue;
         auto& saver = renderer->Object().FindOrAdd<MaterialSaver>();
         saver.Init(*renderer);
-        rends.push_back(saver);
+        rends.emplace_back(saver);
     }
 }
 
@@ -94,7 +94,7 @@ void Furniture::PrepareBodyForPlacing() {
     for (Collider* collider : Object().FindAllInChildren<Collider>()) {
         if (collider->isTrigger) continue;
         collider->SetTrigger(true);
-        solids.push_back(collider);
+        solids.emplace_back(collider);
     }
     if (Object().Find<RigidBody>()) return;
     rigid = Object().Add<RigidBody>();

@@ -117,7 +117,7 @@ Shelf& BuildShelf(SceneObject& object, SceneObject& pricePoint, const ShelfPlan&
         placing.PlacingType = type;
         placing.arrangement = plan.catalogue.Layout(type);
         placing.room = plan.size;
-        shelf.ShelfPlacings.push_back(placing);
+        shelf.ShelfPlacings.emplace_back(placing);
     }
     return shelf;
 }
@@ -126,7 +126,7 @@ ShelvesList& BuildShelves(SceneObject& object, const ShelfPlan& plan) {
     auto& group = object.Add<ShelvesList>();
     group.ClientPosition = object.Child("client_position");
     for (int index = 0; SceneObject* point = object.FindChild(fmt::format("shelf_{}", index)); ++index) {
-        group.Shelves.push_back(BuildShelf(*point, point->Child(fmt::format("price_{}", index)), plan));
+        group.Shelves.emplace_back(BuildShelf(*point, point->Child(fmt::format("price_{}", index)), plan));
     }
     return group;
 }

@@ -21,7 +21,7 @@ void PlateModel::ScaleTo(Vec3 scale) {
 
 void OpenShop::OnCreated() {
     Store::OnStoreOpenChanged.Subscribe(*this, &OpenShop::UpdateView);
-    Objects.push_back(*this);
+    Objects.emplace_back(*this);
 }
 
 void OpenShop::SetOpenShop(bool flag) {

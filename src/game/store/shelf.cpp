@@ -81,7 +81,7 @@ void Shelf::AddProduct(ShopProduct& product, bool save) {
         // The player still has the box in hand.
         if (save) priceLabel->SetColliderEnabled(false);
     }
-    products.push_back(product);
+    products.emplace_back(product);
     if (save) cupboard->NotifyChanged(/*forceSave=*/false);
 }
 

@@ -21,7 +21,7 @@ const std::vector<Ref<SceneObject>>& ShelfPlacing::Spots() {
         spot.SetLocalPosition(
             {-CellCentre(column, arrangement.columns, room.x), 0, CellCentre(row, arrangement.rows, room.z)});
         if (arrangement.turned) spot.SetLocalEuler({0, kTurnedUnitYaw, 0});
-        spots.push_back(spot);
+        spots.emplace_back(spot);
     }
     return spots;
 }

@@ -22,7 +22,6 @@ public:
     // Its place on a shelf or in a box; null anywhere else.
     SceneObject* MySpot() const { return mySpot.Get(); }
     void SetSpot(SceneObject& spot) { mySpot = spot; }
-    Location GetLocation() const { return location; }
     void SetLocation(Location value) { location = value; }
     // Off until the product is placed with it.
     tallowin::Collider& Collider() const;

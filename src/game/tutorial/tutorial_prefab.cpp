@@ -94,8 +94,10 @@ FollowingObject& BuildArrowTemplate() {
     return arrow.Add<FollowingObject>();
 }
 
+// The key is moved on, which clang-tidy misses because the step's type is a parameter.
 template <class Step>
-Step& AddStep(SceneObject& holder, std::string name, std::string textKey) {
+Step& AddStep(SceneObject& holder, std::string name,
+              std::string textKey) {  // NOLINT(performance-unnecessary-value-param)
     auto& step = holder.AddChild("step_" + std::move(name)).Add<Step>();
     step.description = std::move(textKey);
     return step;

@@ -6,6 +6,7 @@ namespace tallowin {
 
 class Environment;
 class MainUIManager;
+class SceneObject;
 class TalkableClient;
 class TutorialManager;
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "game/clients/mobile_payer.h"
 #include "game/save/active_job_databox.h"
 

@@ -58,7 +58,7 @@ public:
 
     void Show() override;
     void Hide() override;
-    void SetContext(JobClient& client);
+    void SetContext(JobClient& value);
     void Render();
     void RenderTimer(float time);
     void RenderPremiumCost();
@@ -97,7 +97,7 @@ public:
     Ref<Label> upgradeOfferButtonText;
     Ref<SceneObject> upgradeOfferButton;
 
-    void SetContext(JobClient& client);
+    void SetContext(JobClient& value);
     void OnUpgradeOffer();
     void OnClaim();
 

@@ -17,6 +17,7 @@
 #include "game/save/data_saver.h"
 #include "game/store/boxes/cardbox.h"
 #include "game/workshop/job_client.h"
+#include "game/workshop/job_screens.h"
 #include "game/workshop/job_vehicle.h"
 #include "game/workshop/workshop_manager.h"
 #include "platform/log.h"
@@ -228,7 +229,7 @@ void JobsManager::SpeedUpActiveJob(ActiveJobDatabox& job) {
     job.RegisterTimePassed(std::numeric_limits<float>::max());
 }
 
-void JobsManager::RegisterCompletedAndClaimedJob(Job job, bool /*upgraded*/) {
+void JobsManager::RegisterCompletedAndClaimedJob(const Job& job, bool /*upgraded*/) {
     const auto found = std::ranges::find(jobsData, job);
     if (!job || found == jobsData.end()) return;
 

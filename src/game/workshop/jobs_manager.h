@@ -63,7 +63,7 @@ public:
     bool TryAddPartsFromCardbox(const Cardbox& cardbox, int& remainCountInCardbox);
     void SpeedUpActiveJob(ActiveJobDatabox& job);
     // Once the player has been paid. `upgraded` has no effect.
-    void RegisterCompletedAndClaimedJob(Job job, bool upgraded);
+    void RegisterCompletedAndClaimedJob(const Job& job, bool upgraded);
 
 private:
     // Puts the vehicle back on its lift, or on another where that one no longer exists.

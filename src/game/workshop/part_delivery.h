@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/color.h"
 #include "game/interaction/interactable.h"
 
 namespace tallowin {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
@@ -116,7 +117,7 @@ SceneObject& BuildPartsHatch(SceneObject& building) {
 
 // A client's template with the part that deals in workshop jobs.
 ClientSpawner::Prefab WithJobClient(ClientSpawner::Prefab person) {
-    return [person]() -> SceneObject& {
+    return [person = std::move(person)]() -> SceneObject& {
         SceneObject& built = person();
         auto& job = built.Add<JobClient>();
         job.storeClient = built.Get<StoreClient>();

@@ -1,6 +1,7 @@
 #include "plumix/ads/ads_show_behaviours.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "plumix/plumix.h"
 #include "plumix/plumix_settings.h"

@@ -129,6 +129,8 @@ TEST_F(ShopScreenTest, SectionsAreBoughtInOrderAndOnceAndMoveTheWall) {
     Shop().Object().FindInChildren<SectionBuyEntry>()->BuySection();
     EXPECT_EQ(Saver().GetStoreEnlargements(), 1);
     EXPECT_FALSE(Robot::Place("buy_section_1").Get<PriceButton>().lock->Object().IsActiveSelf());
+    EXPECT_FALSE(Robot::Place("buy_section_0").IsActiveSelf());
+    EXPECT_TRUE(Robot::Place("buy_section_0").Parent()->Child("owned").IsActiveSelf());
     ClickButton(robot, "shop_close");
     BuyNextSection(robot);
     EXPECT_EQ(Saver().GetDollars(), 1250);

@@ -18,7 +18,7 @@ struct ShaderVariant {
     bool smoothed = false;
     bool coated = false;
 
-    auto operator<=>(const ShaderVariant&) const = default;
+    auto operator<=>(const ShaderVariant&) const = default;  // NOLINT(modernize-use-nullptr): misread by clang-tidy 14
 };
 
 class Device {

@@ -37,7 +37,7 @@ void Fill(GLenum target, const GlBuffer& buffer, const Items& items, GLenum usag
 
 // OpenGL takes offsets into a buffer as pointers.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the offset is never dereferenced
 }
 
 }  // namespace tallowin

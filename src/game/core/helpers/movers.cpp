@@ -21,7 +21,7 @@ void WaypointsFollower::CreateWaypointsFollow() {
     std::vector<Vec3> path;
     for (const Ref<SceneObject>& waypoint : waypoints) path.push_back(waypoint->Position());
     follower->SetPosition(path.front());
-    tweener = Tween::Path(follower, std::move(path), duration,
+    tweener = Tween::Path(follower, path, duration,
                           {pathType, pathMode, resolution, [](int) { Log::Info("OnWaypointChange"); }});
 }
 

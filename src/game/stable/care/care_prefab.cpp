@@ -213,6 +213,7 @@ void BuildHorseCare(SceneObject& managers, PlayerObject& player, MainUIManager& 
 
 std::vector<Ref<PlayerToolPickup>> BuildToolStands(SceneObject& stable) {
     std::vector<Ref<PlayerToolPickup>> stands;
+    stands.reserve(kCareToolIds.size());
     for (const char* id : kCareToolIds)
         stands.emplace_back(BuildToolStand(stable.Child(fmt::format("stand_{}", id)), id));
     return stands;

@@ -1,5 +1,6 @@
 #include "game/stable/care/horse_minigames_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/core/game_manager.h"

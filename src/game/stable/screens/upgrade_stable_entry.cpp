@@ -45,9 +45,7 @@ void UpgradeStableEntry::UpdateData() {
 void UpgradeStableEntry::UpdateState() {
     RequiredLevel->ShowMet(upgradeData->HasEnoughLevel(), ownedColor, notOwnedColor);
     RequiredPrevUpgrade->ShowMet(upgradeData->IsPrevUpgradeOwn(), ownedColor, notOwnedColor);
-    notOwned->SetLocked(!upgradeData->IsAvailable());
-    owned->SetActive(upgradeData->IsUnlocked());
-    notOwned->Object().SetActive(!upgradeData->IsUnlocked());
+    ShowBuyOnce(*notOwned, *owned, upgradeData->IsAvailable(), upgradeData->IsUnlocked());
 }
 
 void UpgradeStableEntry::Buy() {
