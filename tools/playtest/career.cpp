@@ -44,6 +44,7 @@
 #include "playtest/shopping.h"
 #include "playtest/store_skills.h"
 #include "playtest/vehicle_trade.h"
+#include "playtest/watching_videos.h"
 #include "playtest/workshop_skills.h"
 
 namespace tallowin {
@@ -531,32 +532,19 @@ private:
         SetFurnitureDown(robot);
     }
 
-    static bool IsBonusOffered() {
-        const View& offer = GameManager::Instance().mainUIManager->IncomeBonusScreen->GetView();
-        return offer.State() == ViewState::Showing || offer.State() == ViewState::Visible;
-    }
-
     // Now and then the store offers a bonus on sales, whatever the player is doing, and it stands in the way until it
     // is answered: the free one is taken, as a player would, and what was being done is done again from where it
     // stands.
     void Attempt(const std::function<void()>& action) {
-        TakeOfferedBonus();
+        TakeOfferedBonus(robot);
         try {
             action();
         } catch (const Stuck&) {
             if (!IsBonusOffered()) throw;
             fmt::print(stderr, "career: the bonus offer stood in the way, and the player goes on after it\n");
-            TakeOfferedBonus();
+            TakeOfferedBonus(robot);
             action();
         }
-    }
-
-    void TakeOfferedBonus() {
-        if (!IsBonusOffered()) return;
-        const View& offer = GameManager::Instance().mainUIManager->IncomeBonusScreen->GetView();
-        session.WaitUntil("the bonus offer to open", [&] { return offer.State() == ViewState::Visible; });
-        robot.Press("income_bonus_free");
-        session.WaitUntil("the bonus offer to close", [&] { return offer.State() == ViewState::Hidden; });
     }
 
     static bool TheCashierIsHired() { return StoreServicesManager::Instance().IsServiceActive(FindService("cashier")); }

@@ -85,7 +85,13 @@ Vec2 FreeSpot(Widget& area) {
         if (!secondBest) secondBest = spot;
     }
     if (secondBest) return *secondBest;
-    throw Stuck(fmt::format("a free spot on '{}'", area.Object().name));
+    const std::vector<Widget*> above = Ui::Get().HitTest(rect.min + rect.Size() * 0.5f);
+    std::string cover = "nothing";
+    if (!above.empty()) {
+        const SceneObject& top = above.front()->Object();
+        cover = top.Parent() ? fmt::format("{}' of '{}", top.name, top.Parent()->name) : top.name;
+    }
+    throw Stuck(fmt::format("a free spot on '{}', under '{}'", area.Object().name, cover));
 }
 
 // How far to turn right and up, in degrees, to look along a direction.

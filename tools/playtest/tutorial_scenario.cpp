@@ -494,7 +494,16 @@ void PlayTutorial(Session& session, const TutorialOptions& options, Json& report
         }
         PlayerObjective& step = *Tutorial().ActiveStep();
         const std::string name = step.Object().name;
-        player.Follow(step);
+        // The store's bonus offer may come up over whatever the robot was doing; it is answered, and the step followed
+        // again from where it stands.
+        try {
+            TakeOfferedBonus(robot);
+            player.Follow(step);
+        } catch (const Stuck&) {
+            if (!IsBonusOffered()) throw;
+            TakeOfferedBonus(robot);
+            player.Follow(step);
+        }
         if (!firstSaleAt && DataSaver::Instance().GetCheckouts() > 0) firstSaleAt = session.Elapsed() - startedAt;
         // A lesson of several sales is followed once for each.
         if (saved() == index && Tutorial().ActiveStep() == &step && !step.IsCompleted()) {

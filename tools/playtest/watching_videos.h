@@ -13,4 +13,9 @@ void SkipVideo(Robot& robot, std::string_view button);
 void StartVideo(Robot& robot, std::string_view button);
 void WaitForVideoToClose(Session& session);
 
+// Now and then the store offers a bonus on sales, whatever the player is doing, and it stands in the way until it is
+// answered. These see it and take the free one, as a player would.
+bool IsBonusOffered();
+void TakeOfferedBonus(Robot& robot);
+
 }  // namespace tallowin
