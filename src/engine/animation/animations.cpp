@@ -1,7 +1,10 @@
 #include "engine/animation/animations.h"
 
+#include <algorithm>
 #include <ranges>
+#include <vector>
 
+#include "engine/animation/animation_sight.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/two_bone_ik.h"
 #include "engine/scene/time.h"
@@ -11,13 +14,32 @@ namespace tallowin {
 void Animations::Tick() {
     for (TwoBoneIk* limb : limbs | std::views::values | std::views::reverse) limb->Restore();
 
+    const std::optional<AnimationSight> sight = AnimationSight::OfMainCamera();
+    judgedFrom = sight ? std::optional(sight->WorldToClip()) : std::nullopt;
     // Looks the next one up afresh, since a clip's end may switch animators on or off.
     for (auto next = animators.begin(); next != animators.end();) {
         const auto [serial, animator] = *next;
-        animator->Advance(Time::Delta());
+        animator->Advance(Time::Delta(), sight);
         next = animators.upper_bound(serial);
     }
 
+    for (TwoBoneIk* limb : limbs | std::views::values) limb->Solve();
+}
+
+void Animations::CatchUp() {
+    const auto waiting = [](const Animator* animator) { return animator->unseen; };
+    if (std::ranges::none_of(animators | std::views::values, waiting)) return;
+    const std::optional<AnimationSight> sight = AnimationSight::OfMainCamera();
+    if (sight && judgedFrom == sight->WorldToClip()) return;
+
+    std::vector<Animator*> late;
+    for (Animator* animator : animators | std::views::values) {
+        if (waiting(animator) && (!sight || animator->DistanceInSight(*sight))) late.push_back(animator);
+    }
+    if (late.empty()) return;
+    // The limbs bend again on top of the new poses.
+    for (TwoBoneIk* limb : limbs | std::views::values | std::views::reverse) limb->Restore();
+    for (Animator* animator : late) animator->Pose();
     for (TwoBoneIk* limb : limbs | std::views::values) limb->Solve();
 }
 
