@@ -7,6 +7,7 @@
 #include "engine/animation/animation_sight.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/two_bone_ik.h"
+#include "engine/render/frame/vantage.h"
 #include "engine/scene/time.h"
 
 namespace tallowin {
@@ -29,8 +30,9 @@ void Animations::Tick() {
 void Animations::CatchUp() {
     const auto waiting = [](const Animator* animator) { return animator->unseen; };
     if (std::ranges::none_of(animators | std::views::values, waiting)) return;
+    const Camera* camera = Camera::Main();
+    if (camera && judgedFrom == Vantage::Of(*camera).worldToClip) return;
     const std::optional<AnimationSight> sight = AnimationSight::OfMainCamera();
-    if (sight && judgedFrom == sight->WorldToClip()) return;
 
     std::vector<Animator*> late;
     for (Animator* animator : animators | std::views::values) {
