@@ -94,6 +94,7 @@ void Engine::Step() {
     s.scene.RunLateTicks();
     s.audio.Tick();
     s.cameraRig.Update();
+    s.animations.CatchUp();
 
     s.scene.RunDestruction();
 }

@@ -29,7 +29,7 @@ std::ptrdiff_t FileOperations::Write(int file, std::string_view bytes) {
 }
 
 int FileOperations::Sync(int file) {
-    return fsync(file);
+    return fdatasync(file);
 }
 
 int FileOperations::Close(int file) {

@@ -19,6 +19,7 @@ public:
     virtual int Create(const std::filesystem::path& path);
     // Gives the number of bytes taken, which may be fewer than were offered.
     virtual std::ptrdiff_t Write(int file, std::string_view bytes);
+    // Makes the file's bytes, and what it takes to read them back, safe from a power cut; its times may wait.
     virtual int Sync(int file);
     // The descriptor is gone even when this fails.
     virtual int Close(int file);

@@ -61,13 +61,21 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
+Preferences::~Preferences() {
+    SaveChanges();
+}
+
 bool Preferences::Set(std::string_view key, Value value) {
+    Change(key, std::move(value));
+    return SaveChanges();
+}
+
+void Preferences::Change(std::string_view key, Value value) {
     const auto [entry, added] = values.try_emplace(std::string(key));
     if (added || entry->second != value) {
         entry->second = std::move(value);
         unsaved = true;
     }
-    return SaveChanges();
 }
 
 bool Preferences::Remove(std::string_view key) {

@@ -27,12 +27,18 @@ public:
     bool SetInt(std::string_view key, int value) { return Set(key, value); }
     bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
     bool Remove(std::string_view key);
+    // For a value that the game can work out again if it is lost: it holds at once, and reaches the disk with the next
+    // write or when the game ends, which spares a synced write of its own.
+    void SetIntLater(std::string_view key, int value) { Change(key, value); }
+
+    ~Preferences();
 
 private:
     using Value = std::variant<int, std::string>;
 
     bool Load();
     bool Set(std::string_view key, Value value);
+    void Change(std::string_view key, Value value);
     bool SaveChanges();
     template <class T>
     const T* Find(std::string_view key) const;

@@ -7,6 +7,8 @@
 namespace tallowin {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using PreferencesTest = EngineTest;
 
 TEST_F(PreferencesTest, ValuesOutliveTheGame) {
@@ -51,6 +53,20 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAndAnUnchangedValueIsNotWritten)
 
     const FaultyFileOperations fullDisk(0);
     EXPECT_TRUE(Preferences::Get().SetInt("a", 1));
+}
+
+TEST_F(PreferencesTest, AValueSetForLaterGoesOutWithTheNextWriteOrWhenTheGameEnds) {
+    const auto onDisk = [&] { return ReadFile(dataFolder.Path() / "preferences.json").value_or(""); };
+    Preferences::Get().SetIntLater("hint", 1);
+    EXPECT_EQ(Preferences::Get().GetInt("hint"), 1);
+    EXPECT_THAT(onDisk(), Not(HasSubstr("hint")));
+    Preferences::Get().SetInt("other", 2);
+    EXPECT_THAT(onDisk(), HasSubstr(R"("hint": 1)"));
+
+    Preferences::Get().SetIntLater("hint", 3);
+    EXPECT_THAT(onDisk(), HasSubstr(R"("hint": 1)"));
+    Restart();
+    EXPECT_EQ(Preferences::Get().GetInt("hint"), 3);
 }
 
 }  // namespace

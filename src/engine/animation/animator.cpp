@@ -1,8 +1,12 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/animation/animation_sight.h"
 #include "engine/animation/animations.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
 #include "platform/fatal_error.h"
 
 namespace tallowin {
@@ -26,7 +30,21 @@ void Animator::CrossFade(std::string_view name, float fadeTime) {
     ClipStarted.Raise(playback.clip->name);
 }
 
+void Animator::Stop() {
+    if (poseBehind) Pose();
+    layers.clear();
+}
+
+bool Animator::IsPosedThisFrame() const {
+    return posedFrame == Time::Frame();
+}
+
 void Animator::OnEnabled() {
+    // A skinned body's box has room for its swinging limbs, and so for whatever they carry.
+    std::vector<MeshRenderer*> shown;
+    for (SkinnedMeshRenderer* body : Object().FindAllInChildren<SkinnedMeshRenderer>()) shown.push_back(body);
+    if (shown.empty()) shown = Object().FindAllInChildren<MeshRenderer>();
+    renderers.assign(shown.begin(), shown.end());
     Animations::Get().animators.emplace(Serial(), this);
 }
 
@@ -34,7 +52,8 @@ void Animator::OnDisabled() {
     Animations::Get().animators.erase(Serial());
 }
 
-void Animator::Advance(float seconds) {
+void Animator::Advance(float seconds, const std::optional<AnimationSight>& sight) {
+    unseen = false;
     if (layers.empty()) return;
     const bool wasPlaying = IsPlaying();
     for (Layer& layer : layers) {
@@ -46,16 +65,41 @@ void Animator::Advance(float seconds) {
         layer.finished = !playback.loop && layer.time >= length;
     }
     while (layers.size() > 1 && layers[1].Weight() == 1) layers.erase(layers.begin());
-    Pose();
+    poseBehind = true;
+    if (IsDueForPose(sight)) Pose();
 
     const Layer top = layers.back();
     if (top.finished && top.Weight() == 1) Stop();
     if (top.finished && wasPlaying) ClipFinished.Raise(top.playback->clip->name);
 }
 
+bool Animator::IsDueForPose(const std::optional<AnimationSight>& sight) {
+    if (!sight) return true;
+    const std::optional<float> distance = DistanceInSight(*sight);
+    unseen = !distance;
+    if (unseen) return false;
+    // Far ones take turns, so that the work is spread over both frames.
+    return *distance <= AnimationSight::kHalfRateDistance || (Time::Frame() + Serial()) % 2 == 0;
+}
+
+std::optional<float> Animator::DistanceInSight(const AnimationSight& sight) const {
+    // With nothing to show it by, it is taken to be in view.
+    std::optional<float> nearest;
+    if (renderers.empty()) nearest = 0;
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (!renderer) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (sight.Shows(bounds, renderer->castsShadow)) {
+            nearest = std::min(nearest.value_or(std::numeric_limits<float>::max()), sight.DistanceTo(bounds));
+        }
+    }
+    return nearest;
+}
+
 void Animator::Pose() {
-    std::vector<NodePose> pose = startPose;
-    std::vector<NodePose> sampled;
+    poseBehind = false;
+    posedFrame = Time::Frame();
+    pose = startPose;
     for (const Layer& layer : layers) {
         sampled = restPose;
         layer.playback->clip->Sample(layer.time, sampled);

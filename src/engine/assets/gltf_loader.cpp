@@ -37,6 +37,18 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
     return true;
 }
 
+// Far below what a pose can show: a millionth of a metre, or of a turn's quaternion.
+constexpr float kKeyTolerance = 1e-6f;
+
+bool IsSameValue(Vec4 a, Vec4 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec4(kKeyTolerance)));
+}
+
+// Whether every key of a track holds the first one's value.
+bool IsHeld(const AnimationClip::Track& track) {
+    return std::ranges::all_of(track.values, [&](Vec4 value) { return IsSameValue(value, track.values.front()); });
+}
+
 bool IsSameMesh(const Mesh& a, const Mesh& b) {
     return a.vertices == b.vertices && a.indices == b.indices && a.sections == b.sections &&
            a.boneWeights == b.boneWeights && a.inverseBinds == b.inverseBinds;
@@ -197,6 +209,14 @@ private:
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
             AnimationClip::Track track = ReadTrack(channel, CheckedAt(animation.samplers, channel.sampler, "sampler"));
             clip->length = std::max(clip->length, track.times.back());
+            // Exporters key every bone on every frame. Most of them hold still, and a track that holds a node where
+            // it rests anyway changes nothing, since a pose starts from the rest pose: only the node stays among those
+            // that the clip poses.
+            if (IsHeld(track)) {
+                if (IsSameValue(track.values.front(), RestValue(track))) continue;
+                track.times.resize(1);
+                track.values.resize(1);
+            }
             clip->tracks.push_back(std::move(track));
         }
         return clip;
@@ -223,6 +243,18 @@ private:
         }
         if (!std::ranges::is_sorted(track.times)) throw FatalError("a clip's keys are out of order");
         return track;
+    }
+
+    // The value that a node holds when no clip moves it, in a track's terms.
+    Vec4 RestValue(const AnimationClip::Track& track) const {
+        const NodePose& rest = model.nodes[model.animatedNodes[track.node]].pose;
+        switch (track.property) {
+            case AnimationClip::Property::Position: return {rest.position, 0};
+            case AnimationClip::Property::Rotation:
+                return {rest.rotation.x, rest.rotation.y, rest.rotation.z, rest.rotation.w};
+            case AnimationClip::Property::Scale: return {rest.scale, 0};
+        }
+        return {};
     }
 
     std::size_t AnimatedIndex(std::size_t node) {

@@ -112,17 +112,24 @@ void ColliderIndex::Sync() {
 
 std::vector<ColliderChange> ColliderIndex::TakeChanges() {
     Sync();
+    // The first note of a collider is the one that knows what it was before, so the sort must keep their order.
+    std::ranges::stable_sort(changes, {}, &ColliderChange::serial);
     std::vector<ColliderChange> taken;
     taken.reserve(changes.size());
-    for (const auto& [serial, change] : changes) taken.push_back(change);
+    for (const ColliderChange& change : changes) {
+        if (!taken.empty() && taken.back().serial == change.serial) {
+            taken.back().onlyMoved &= change.onlyMoved;
+        } else {
+            taken.push_back(change);
+        }
+    }
     changes.clear();
     return taken;
 }
 
-// The first note of a collider is the one that knows what it was before.
+// Noted as it comes, and merged when taken: a map would cost an allocation for each collider that moves.
 void ColliderIndex::NoteChange(const ColliderProxy& proxy, bool onlyMoved) {
-    const ColliderChange change{proxy.serial, onlyMoved, proxy.isTrigger ? Bounds{} : proxy.bounds, proxy.body};
-    changes.try_emplace(proxy.serial, change).first->second.onlyMoved &= onlyMoved;
+    changes.push_back({proxy.serial, onlyMoved, proxy.isTrigger ? Bounds{} : proxy.bounds, proxy.body});
 }
 
 void ColliderIndex::Refit(ColliderProxy& proxy) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -85,7 +84,8 @@ private:
     std::unique_ptr<btDbvt> solidTree;
     std::unique_ptr<btDbvt> triggerTree;
     std::vector<std::uint64_t> staleSerials;
-    std::map<std::uint64_t, ColliderChange> changes;
+    // Since the last take, in the order noted.
+    std::vector<ColliderChange> changes;
     std::array<LayerMask, kLayerCount> collidingLayers;
 };
 

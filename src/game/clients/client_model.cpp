@@ -83,9 +83,10 @@ bool ClientModel::PlayAnimation(int index, float fadeLength) {
     return true;
 }
 
-// After the clip has posed the head.
+// After the clip has posed the head. On a frame on which the clip left the pose as it was, the head is still turned
+// from the last one.
 void ClientModel::LateTick() {
-    if (headTurnShare == 0) return;
+    if (headTurnShare == 0 || (anims->IsPlaying() && !anims->IsPosedThisFrame())) return;
     head->SetLocalRotation(glm::slerp(head->LocalRotation(), FromEuler(giveHeadModifier), headTurnShare));
 }
 

@@ -59,9 +59,10 @@ bool SaveFiles::Write(int index, RecordDatabase& data) {
     saved::kSaveNumber.Store(data, static_cast<double>(lastSaveNumber + 1));
     if (!WriteFileAtomically(PathOf(saveNames[index]), WriteSaveText(data))) return false;
     ++lastSaveNumber;
-    // The index moves last: a crash mid-write must leave it on a complete file.
+    // The index moves last: a crash mid-write must leave it on a complete file. It is only where the search for the
+    // newest starts, so it need not cost the save a second synced file.
     lastIndex = index;
-    Preferences::Get().SetInt(kLastIndexKey, index);
+    Preferences::Get().SetIntLater(kLastIndexKey, index);
     return true;
 }
 

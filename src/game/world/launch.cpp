@@ -1,5 +1,7 @@
 #include "game/world/launch.h"
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 8192;
+constexpr int kHeapArenas = 2;
 
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
@@ -58,6 +61,9 @@ std::optional<LaunchOptions> ParseCommandLine(CLI::App& app, int argc, const cha
 }
 
 int RunProgram(const char* name, const std::function<int()>& body) {
+    // Each thread that reads a model at start-up would otherwise get a heap of its own, and what the reader frees there
+    // stays out of reach of the main thread for the rest of the game. Two heaps keep the readers off the main one.
+    mallopt(M_ARENA_MAX, kHeapArenas);
     try {
         return body();
     } catch (const std::exception& error) {

@@ -1,5 +1,10 @@
+#include "engine/animation/animation_sight.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/two_bone_ik.h"
+#include "engine/render/camera.h"
+#include "engine/render/lights.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "support/engine_test.h"
 
 namespace tallowin {
@@ -76,6 +81,82 @@ TEST_F(AnimationTest, ALimbReachesItsTargetBendsToTheHintAndLetsGo) {
     limb.weight = 0;
     Step();
     EXPECT_THAT(limb.tip->Position(), IsNear(Vec3(0, -2, 0)));
+}
+
+// Swings the camera once everything else has moved for the frame, as the camera rig does.
+class LateTurn : public Component {
+public:
+    Ref<SceneObject> camera;
+    Quat rotation;
+
+    void LateTick() override { camera->SetLocalRotation(rotation); }
+};
+
+// A camera at the origin looking along +Z under a sun that stands straight overhead, and two models that play the same
+// clip: one with a cube on its moving node, which the camera may or may not show, and a witness with nothing to show,
+// which is always posed.
+class AnimationSightTest : public AnimationTest {
+protected:
+    AnimationSightTest() {
+        SceneObject& sun = NewObject("sun");
+        sun.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), kRight));
+        sun.Add<Sun>();
+        model.Add<MeshRenderer>(MakeCube(), std::vector{std::make_shared<Material>()});
+        model.Add<Animator>(std::vector{Slide("along", {}, kRight)}, std::vector<Ref<SceneObject>>{model});
+    }
+
+    void PlayBoth() {
+        animator.Play("along");
+        Other().Play("along");
+    }
+    Animator& Other() { return model.Get<Animator>(); }
+    Vec3 Witnessed() const { return node.LocalPosition(); }
+
+    SceneObject& camera = NewObject("camera");
+    Camera& lens = camera.Add<Camera>();
+    SceneObject& holder = NewObject("holder", {0, 0, 10});
+    SceneObject& model = holder.AddChild("model");
+};
+
+TEST_F(AnimationSightTest, AModelOutOfSightWaitsForItsPoseUntilTheCameraTurnsToIt) {
+    PlayBoth();
+    RunFor(0.25);
+    EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed()));
+    EXPECT_GT(Witnessed().x, 0.2f);
+
+    holder.SetPosition({0, 0, -10});
+    const Vec3 left = model.LocalPosition();
+    RunFor(0.25);
+    EXPECT_EQ(model.LocalPosition(), left);
+    EXPECT_FALSE(Other().IsPosedThisFrame());
+
+    // Turned after the animation has run, yet before the frame is drawn.
+    auto& turn = NewObject("turn").Add<LateTurn>();
+    turn.camera = camera;
+    turn.rotation = glm::angleAxis(glm::radians(180.0f), kUp);
+    Step();
+    EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed()));
+    EXPECT_GT(Witnessed().x, left.x + 0.2f);
+
+    // A stop holds the pose of the moment, also one that was waiting.
+    turn.rotation = Quat(1, 0, 0, 0);
+    Step();
+    RunFor(0.1);
+    animator.Stop();
+    Other().Stop();
+    EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed()));
+}
+
+TEST_F(AnimationSightTest, AFarModelIsPosedOnEveryOtherFrame) {
+    holder.SetPosition({0, 0, AnimationSight::kHalfRateDistance + 5});
+    PlayBoth();
+    int posed = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        posed += Other().IsPosedThisFrame();
+    }
+    EXPECT_EQ(posed, 5);
+    EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed(), 0.02f));
 }
 
 }  // namespace

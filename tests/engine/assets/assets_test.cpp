@@ -62,6 +62,54 @@ TEST_F(AssetsTest, AHorsesFarLookFollowsItsBonesInPlaceOfTheCoat) {
     EXPECT_FALSE(horse.Child("coat_far").Find<MeshRenderer>()) << "it is drawn only as the coat's far look";
 }
 
+// A model file of one node, "bone", resting at (1, 2, 3), and one clip over a second, "hold", that keys its place where
+// it rests, keys a quarter turn about Y on both keys, and grows it from 1 to 2.
+std::string HeldBoneFile() {
+    const std::vector<float> numbers{0,          1, 1,          2, 3,          1, 2, 3, 0, 0.7071068f, 0,
+                                     0.7071068f, 0, 0.7071068f, 0, 0.7071068f, 1, 1, 1, 2, 2,          2};
+    std::string bin(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
+    std::string json = fmt::format(
+        R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],)"
+        R"("nodes":[{{"name":"bone","translation":[1,2,3]}}],"buffers":[{{"byteLength":{}}}],)"
+        R"("bufferViews":[{{"buffer":0,"byteOffset":0,"byteLength":8}},{{"buffer":0,"byteOffset":8,"byteLength":24}},)"
+        R"({{"buffer":0,"byteOffset":32,"byteLength":32}},{{"buffer":0,"byteOffset":64,"byteLength":24}}],)"
+        R"("accessors":[{{"bufferView":0,"componentType":5126,"count":2,"type":"SCALAR"}},)"
+        R"({{"bufferView":1,"componentType":5126,"count":2,"type":"VEC3"}},)"
+        R"({{"bufferView":2,"componentType":5126,"count":2,"type":"VEC4"}},)"
+        R"({{"bufferView":3,"componentType":5126,"count":2,"type":"VEC3"}}],)"
+        R"("animations":[{{"name":"hold","samplers":[{{"input":0,"output":1}},{{"input":0,"output":2}},)"
+        R"({{"input":0,"output":3}}],"channels":[{{"sampler":0,"target":{{"node":0,"path":"translation"}}}},)"
+        R"({{"sampler":1,"target":{{"node":0,"path":"rotation"}}}},{{"sampler":2,"target":{{"node":0,"path":"scale"}}}}]}}]}})",
+        bin.size());
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    return "glTF" + word(2) + word(static_cast<std::uint32_t>(12 + 8 + json.size() + 8 + bin.size())) +
+           word(static_cast<std::uint32_t>(json.size())) + "JSON" + json +
+           word(static_cast<std::uint32_t>(bin.size())) + std::string("BIN\0", 4) + bin;
+}
+
+TEST_F(AssetsTest, AClipKeepsOnlyTheTracksThatMoveYetPosesAsItsFileSays) {
+    const Model model = ParseGltf(HeldBoneFile());
+    ASSERT_EQ(model.clips.size(), 1);
+    const AnimationClip& clip = *model.clips.front();
+    EXPECT_EQ(clip.length, 1);
+    ASSERT_EQ(clip.tracks.size(), 2);
+    EXPECT_EQ(clip.tracks[0].property, AnimationClip::Property::Rotation);
+    EXPECT_EQ(clip.tracks[0].values.size(), 1);
+    EXPECT_EQ(clip.tracks[1].values.size(), 2);
+
+    SceneObject& root = NewObject();
+    BuildModelInstance(root, model, {});
+    SceneObject& bone = root.Child("bone");
+    // Pushed aside by something else, it goes back to where the clip holds it.
+    bone.SetLocalPosition({});
+    root.Get<Animator>().Play("hold");
+    RunFor(0.5);
+    EXPECT_THAT(bone.LocalPosition(), IsNear(Vec3(-1, 2, 3)));
+    EXPECT_THAT(bone.LocalRotation() * kForward, IsNear(-kRight));
+    EXPECT_THAT(bone.LocalScale(), IsNear(Vec3(1.5f), 0.02f));
+}
+
 TEST_F(AssetsTest, AMissingFileIsNamed) {
     EXPECT_THAT([] { Assets::Get().GetModel("unicorn"); }, ThrowsMessage<FatalError>(HasSubstr("models/unicorn.glb")));
 }

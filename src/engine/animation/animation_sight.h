@@ -1,0 +1,33 @@
+// What the camera can see of the animated models, so that only those are posed. A model out of view, behind a room's
+// walls or with its shadow out of view too keeps its last pose until it comes into sight, and a far one is posed on
+// every other frame: the clips still run on, so only the pose waits.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/frame/visibility.h"
+
+namespace tallowin {
+
+class AnimationSight {
+public:
+    // How far away a model is posed on every other frame only.
+    static constexpr float kHalfRateDistance = 20;
+
+    // None without a camera: then every model is posed on every frame.
+    static std::optional<AnimationSight> OfMainCamera();
+
+    bool Shows(const Bounds& bounds, bool castsShadow) const;
+    float DistanceTo(const Bounds& bounds) const { return view.DistanceTo(bounds); }
+    const Mat4& WorldToClip() const { return view.worldToClip; }
+
+private:
+    AnimationSight(const Vantage& view, std::optional<Vec3> toSun);
+
+    Vantage view;
+    Visibility visibility;
+    // Towards the sun, while it throws shadows.
+    std::optional<Vec3> toSun;
+};
+
+}  // namespace tallowin
