@@ -284,6 +284,32 @@ TEST_F(ForecourtTest, ADriverWhomNobodyHelpsGivesUpAndDrivesOff) {
     }
 }
 
+TEST_F(ForecourtTest, ADriverAtAPumpThatOffersNoFuelDrivesOffUnserved) {
+    for (const bool needHelp : {false, true}) {
+        SCOPED_TRACE(needHelp ? "asking for help" : "serving himself");
+        ClientCar& car = SendCarToPump(needHelp);
+        const Ref<ClientCar> carRef = car;
+        const Ref<StoreClient> driver = *car.Driver();
+        // The pump's fuels are taken out of use while the car is on its way in.
+        for (const Ref<FuelTypeLabel>& label : pump.fuelTypeLabels) label->Object().SetActive(false);
+        const float dollars = Dollars();
+        bool tappable = false;
+        session.WaitUntil(
+            "the car to drive out of town",
+            [&] {
+                tappable = tappable || pump.CanInteract;
+                return !carRef;
+            },
+            kDrive);
+        EXPECT_FALSE(driver);
+        EXPECT_FALSE(tappable);
+        EXPECT_FLOAT_EQ(Dollars(), dollars);
+        for (const Ref<FuelCistern>& cistern : CisternsManager::Instance().Cisterns()) {
+            EXPECT_FLOAT_EQ(cistern->FillAmount(), kStock);
+        }
+    }
+}
+
 class WashingTest : public ForecourtTest {
 protected:
     WashingTest() {
