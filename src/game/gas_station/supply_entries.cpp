@@ -34,6 +34,7 @@
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/money_text.h"
 #include "game/save/data_saver.h"
+#include "platform/log.h"
 
 namespace tallowin {
 namespace {
@@ -158,6 +159,12 @@ bool BuyFuelOrderEntry::OnBuyClick() {
     const auto* tankers = TankersManager::TryInstance();
     if (!fuelOrderData || !orders || orders->HasActiveOrder()) return false;
     if (tankers && tankers->HasAnyTankerIncomingOrTankingCisternWithFuelType(fuelOrderData->fuelType)) return false;
+    // A fuel that no cistern holds could never be poured: it is not sold, rather than paid for and lost.
+    const auto* cisterns = CisternsManager::TryInstance();
+    if (!cisterns || !cisterns->FindCisternWithFuelType(*fuelOrderData)) {
+        Log::Warning("No cistern takes the fuel of delivery {}", fuelOrderData->productId);
+        return false;
+    }
     if (!TakeDollars(fuelOrderData->unitPrice)) return false;
     orders->StartFuelOrder(*fuelOrderData);
     return true;

@@ -4,6 +4,7 @@
 #include "engine/scene/screen.h"
 #include "game/checkout/checkout.h"
 #include "game/checkout/payment_object.h"
+#include "game/clients/client_manager.h"
 #include "game/clients/store_client.h"
 #include "game/gas_station/client_car.h"
 #include "game/gas_station/fuel_cistern.h"
@@ -24,6 +25,7 @@
 #include "game/store/screens/priced_item.h"
 #include "game/store/shop_product.h"
 #include "playtest/serving.h"
+#include "playtest/shoppers.h"
 #include "support/game_test.h"
 #include "support/gas_station_test.h"
 
@@ -284,6 +286,32 @@ TEST_F(ForecourtTest, ADriverWhomNobodyHelpsGivesUpAndDrivesOff) {
     }
 }
 
+TEST_F(ForecourtTest, ADriverAtAPumpThatOffersNoFuelDrivesOffUnserved) {
+    for (const bool needHelp : {false, true}) {
+        SCOPED_TRACE(needHelp ? "asking for help" : "serving himself");
+        ClientCar& car = SendCarToPump(needHelp);
+        const Ref<ClientCar> carRef = car;
+        const Ref<StoreClient> driver = *car.Driver();
+        // The pump's fuels are taken out of use while the car is on its way in.
+        for (const Ref<FuelTypeLabel>& label : pump.fuelTypeLabels) label->Object().SetActive(false);
+        const float dollars = Dollars();
+        bool tappable = false;
+        session.WaitUntil(
+            "the car to drive out of town",
+            [&] {
+                tappable = tappable || pump.CanInteract;
+                return !carRef;
+            },
+            kDrive);
+        EXPECT_FALSE(driver);
+        EXPECT_FALSE(tappable);
+        EXPECT_FLOAT_EQ(Dollars(), dollars);
+        for (const Ref<FuelCistern>& cistern : CisternsManager::Instance().Cisterns()) {
+            EXPECT_FLOAT_EQ(cistern->FillAmount(), kStock);
+        }
+    }
+}
+
 class WashingTest : public ForecourtTest {
 protected:
     WashingTest() {
@@ -351,7 +379,17 @@ namespace tallowin {
 namespace {
 
 TEST_F(GameTest, InOrdinaryPlayTheForecourtStaysQuiet) {
-    session.Wait(600);
+    // Open and stocked, so that shoppers come; a car or a tanker that came and went would be seen on the way.
+    RestartInOpenShop(robot);
+    bool cameAndWent = false;
+    std::size_t mostShoppers = 0;
+    for (int second = 0; second < 600; ++second) {
+        session.Wait(1);
+        cameAndWent = cameAndWent || Scene::Get().Find<ClientCar>() || Scene::Get().Find<Tanker>();
+        mostShoppers = std::max(mostShoppers, ClientManager::Instance().ShoppingClients().size());
+    }
+    EXPECT_FALSE(cameAndWent);
+    EXPECT_GT(mostShoppers, 0);
     EXPECT_TRUE(ClientCarManager::Instance().AllowSpawning());
     EXPECT_TRUE(ClientCarManager::Instance().ClientCarSpawner->ClientCars().empty());
     EXPECT_EQ(Scene::Get().Find<ClientCar>(), nullptr);

@@ -67,6 +67,17 @@ TEST_F(SupplyEntriesTest, AFuelDeliveryThatNoLicenceListsShowsNoLicence) {
     EXPECT_TRUE(entry.RequiredLicense->Object().IsActiveSelf());
 }
 
+TEST_F(SupplyEntriesTest, AFuelDeliveryOfAFuelThatNoCisternHoldsIsRefusedBeforeItIsPaidFor) {
+    auto& entry = NewEntry<BuyFuelOrderEntry>();
+    FuelType kerosene;
+    FuelOrderData keroseneOrder;
+    keroseneOrder.fuelType = &kerosene;
+    entry.Init(keroseneOrder);
+    EXPECT_FALSE(entry.OnBuyClick());
+    EXPECT_EQ(fuelOrders->FuelOrderData(), nullptr);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("No cistern takes")));
+}
+
 TEST_F(SupplyEntriesTest, AFluidDeliveryIsRefusedWhenTheFluidOfItsIdIsFull) {
     auto& entry = NewEntry<BuyCleaningFluidOrderEntry>();
     entry.Init(fluidOrder);
