@@ -16,6 +16,8 @@ TILL_X = -0.55
 QUEUE_SPOTS, QUEUE_SPACING, QUEUE_Z = 6, 0.7, 0.82
 SCREEN = materials.glow("#16343A")
 TICK_SCALE = 0.1
+# Half a card's thickness, so that it lies on the counter rather than in it.
+CARD_REST = 0.004
 
 
 def counter():
@@ -146,7 +148,6 @@ def add_terminal():
     screen = shapes.grid((0, 0.022, 0.06), (0.11, 0.055), "black").made_of(SCREEN)
     scene.node("terminal_screen", screen, parent=terminal, shadow=False)
     scene.node("terminal_value", None, (0, 0.025, 0.06), (-90, 180, 0), terminal, size=[0.1, 0.045])
-    markers.point("card_pos", (0, 0, 0.135), turn=180, parent=terminal)
     body = Mesh(
         shapes.box((0, 0, 0), (0.135, 0.04, 0.215), "blue", bevel=0.01),
         keypad(3, 4, 0.03, ("barn_red", "gold", "green")).place((0, 0.022, -0.036)),
@@ -160,6 +161,9 @@ def add_bag():
 
 
 def add_points():
+    # A card handed over lies face up on the counter before the terminal, reading the right way up to the cashier;
+    # held up at the terminal, it would hang in the air.
+    markers.point("card_pos", (-0.19, TOP + CARD_REST, -0.31), turn=(-90, 180, 0))
     markers.point("player_position", (0.05, 0, -1.15))
     markers.point("till_camera", (0.02, 1.62, -1.4))
     markers.point("player_left_position", (0.05, 0, -1.3))

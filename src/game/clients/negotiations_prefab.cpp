@@ -18,8 +18,8 @@ constexpr Color kDarkLampColour = Color::Hex(0x6B4424);
 // From the middle of the gateway to the top of its sign.
 const Vec3 kGateLampOffset{0, 2.775f, 0};
 constexpr float kGateLampScale = 2;
-// From the doorstep to the wall above the door, inside, where it is seen from the till.
-const Vec3 kDoorLampOffset{0, 2.72f, 1.15f};
+// From the doorstep to the wall inside, beside the doorway and clear of its frame, where it is seen from the till.
+const Vec3 kDoorLampOffset{1.65f, 2.2f, 1.15f};
 const Vec3 kWallLampAngles{90, 0, 0};
 
 constexpr float kPuffTime = 0.25f;

@@ -8,6 +8,7 @@
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/player/player_input_system.h"
 
 namespace tallowin {
 namespace {
@@ -33,7 +34,7 @@ void AddActionButtons(UiParent safeArea, ActionsScreen& screen) {
 
 void AddEndDayButton(UiParent safeArea, ActionsScreen& screen) {
     auto& button = AddButton<AnimatedButton>(safeArea, "end_day", ButtonKind::Premium, std::string("UI_END_DAY"));
-    button.MaxWidth(kEndDayMaxWidth).Anchor(kBottomCentre, {0, hud_layout::kHintMaxHeight + hud_layout::kGap});
+    button.MaxWidth(kEndDayMaxWidth);
     AddEmoji(button, "🌙", Theme::kHeadingSize).Object().SetSiblingIndex(0);
     button.OnClick(screen, [] { GameManager::Instance().EndDay(); });
     screen.EndDayAction = button.Object();
@@ -41,6 +42,20 @@ void AddEndDayButton(UiParent safeArea, ActionsScreen& screen) {
 }
 
 }  // namespace
+
+// Above the hint line, which at 4:3 reaches under the right-hand corner. With the view turned by a drag, that corner
+// is free, below the actions and under the right thumb, and the button hides none of the view round the aim; where the
+// look stick rests in it, the button makes do with the middle.
+void ActionsScreen::PlaceEndDay(bool looksByDrag) {
+    Widget::Of(*EndDayAction)
+        .Anchor(looksByDrag ? kBottomRight : kBottomCentre, {0, hud_layout::kHintMaxHeight + hud_layout::kGap});
+}
+
+void ActionsScreen::OnFirstFrame() {
+    PlayerInputSystem::e_OnControllerTypeChanged.Subscribe(*this, &ActionsScreen::PlaceEndDay);
+    const PlayerInputSystem* input = PlayerInputSystem::TryInstance();
+    PlaceEndDay(input && input->IsAlternativeRotationControllerEnabled);
+}
 
 void ActionsScreen::ShowActions(const std::vector<ActionData>* actions) {
     ActionContainer->SetActive(actions != nullptr);

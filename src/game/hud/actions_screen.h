@@ -21,6 +21,11 @@ public:
     // As many as there are buttons. Null takes the container away.
     void ShowActions(const std::vector<ActionData>* actions);
     void ShowEndDay(bool flag) { EndDayAction->SetActive(flag); }
+
+    void OnFirstFrame() override;
+
+private:
+    void PlaceEndDay(bool looksByDrag);
 };
 
 ActionsScreen& BuildActionsScreen(UiParent layer, MainUIManager& screens);

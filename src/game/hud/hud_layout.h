@@ -3,7 +3,7 @@
 //     calendar  level                 dollars  gems  settings
 //     tutorial          notices               delivery
 //     quest                                   actions
-//     stick             end day                  stick
+//     stick            (end day)               end day, or the look stick
 //                       hint line
 //
 // Lengths are canvas units, measured from the safe area's edges; shares are of its width.

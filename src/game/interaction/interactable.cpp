@@ -53,6 +53,7 @@ void Interactable::ShowOutlineImpl(bool flag) {
 void Interactable::Interaction(InteractionSystem& system) {
     OnInteractionDone.Raise();
     OnInteractionAction(system);
+    system.AnswerWithSound();
 }
 
 void Interactable::OnInteraction(InteractionSystem& system) {

@@ -1,6 +1,7 @@
 #include "game/interaction/interaction_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -11,6 +12,7 @@
 #include "game/checkout/checkout.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
+#include "game/core/sound_engine.h"
 #include "game/core/utils.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/player/joystick_controller_ui.h"
@@ -168,6 +170,12 @@ void InteractionSystem::TapWithoutAim() {
     if (!target || !target->canInteractWithoutAim) return;
     target->OnInteraction(*this);
     target->ShowOutline(false);
+}
+
+void InteractionSystem::LateTick() {
+    if (!std::exchange(answeredThisFrame, false)) return;
+    SoundEngine& sound = SoundEngine::Instance();
+    if (!sound.PlayedEffectThisFrame()) sound.PlayUIClip(UIClipType::CLICK);
 }
 
 void InteractionSystem::HandleLongClicked(Interactable& inter) {

@@ -85,9 +85,15 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void FrameTick() override;
+    // Something in the world has answered the player: unless it made a sound of its own this frame, it gets a click,
+    // late, when everything it set off has had its say.
+    void AnswerWithSound() { answeredThisFrame = true; }
+    void LateTick() override;
     void OnDestroyed() override { PressScope = kDefaultPressScope; }
 
 private:
+    bool answeredThisFrame = false;
+
     // Aim and taps: interaction_system.cpp.
     Vec3 AimDirection() const;
     void CheckInteractionPossible();

@@ -10,8 +10,10 @@
 namespace tallowin {
 namespace {
 
-// Low in the view, where it hides nothing.
-const Vec3 kArrowPosition{0, -0.55f, 1.3f};
+// Low in the view, where it hides nothing. It floats within the player's own reach, nearer than any wall, desk or
+// shelf can come, and is shrunk to look as large as it would a step and a bit away.
+const Vec3 kArrowPosition{0, -0.085f, 0.2f};
+constexpr float kArrowScale = 0.154f;
 constexpr float kToolNearPlane = 0.02f;
 
 // The main camera stands apart from the player, since a close-up may take it away; the head only offers it a place.
@@ -35,6 +37,7 @@ FollowingArrow& BuildArrow(SceneObject& eyes) {
     SceneObject& arrow = Assets::Get().Instantiate("arrow", eyes);
     arrow.SetLayerWithChildren(kToolLayer);
     arrow.SetLocalPosition(kArrowPosition);
+    arrow.SetLocalScale(Vec3{kArrowScale});
     return arrow.Add<FollowingArrow>();
 }
 

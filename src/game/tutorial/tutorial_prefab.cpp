@@ -54,8 +54,10 @@ namespace {
 
 using Target = std::function<SceneObject*()>;
 
-// The arrow hangs point down, a little above what it marks, and bobs.
+// The arrow hangs point down, a little above what it marks, and bobs upwards from there. The model's middle is its
+// pivot, so it is raised by half its length for the point, rather than the middle, to stop short of the target.
 const Vec3 kArrowTilt{90, 0, 0};
+constexpr float kArrowHalfLength = 0.2f;
 const Vec3 kArrowBob{0, 0.12f, 0};
 const Vec3 kArrowLift{0, 0.2f, 0};
 constexpr float kArrowScale = 1.4f;
@@ -90,6 +92,7 @@ FollowingObject& BuildArrowTemplate() {
     SceneObject& model = Assets::Get().Instantiate("arrow", arrow);
     model.SetLocalEuler(kArrowTilt);
     model.SetLocalScale(Vec3{kArrowScale});
+    model.SetLocalPosition(kUp * kArrowHalfLength * kArrowScale);
     model.Add<MovingObject>().maxMove = kArrowBob;
     return arrow.Add<FollowingObject>();
 }

@@ -13,6 +13,7 @@
 #include "game/hud/quest_message_screen.h"
 #include "game/hud/timed_message_screen.h"
 #include "game/interaction/interaction_system.h"
+#include "game/player/player_input_system.h"
 #include "game/player/player_manager.h"
 #include "game/save/data_saver.h"
 #include "support/game_test.h"
@@ -72,27 +73,41 @@ TEST_F(HudTest, NothingOverlapsOrBlocksTheViewWithEverythingShownAtItsLongest) {
         parts.push_back(&canvas.Child(name));
     }
     const std::size_t hudParts = parts.size();
-    for (const char* stick : {"move_area", "look_stick_area"}) {
-        parts.push_back(&canvas.Child("standard_controls").Child(stick).Child("base"));
-    }
-    canvas.Child("standard_controls").SetActive(true);
 
-    for (const int width : {960, 1280, 1680}) {
-        session.Resize({width, 720});
-        session.Step();
-        for (std::size_t i = 0; i < hudParts; ++i) {
-            const Rect rect = Widget::Of(*parts[i]).ScreenRect();
-            EXPECT_FALSE(IsEmpty(rect)) << parts[i]->name;
-            for (std::size_t other = i + 1; other < parts.size(); ++other) {
-                EXPECT_TRUE(IsEmpty(Intersection(rect, Widget::Of(*parts[other]).ScreenRect())))
-                    << parts[i]->name << " and " << parts[other]->name << " at " << width;
+    // Each way of turning the view brings its own sticks, and the look stick takes the right-hand corner.
+    for (const bool looksByDrag : {true, false}) {
+        PlayerInputSystem::Instance().ChangeControllerType(looksByDrag);
+        parts.resize(hudParts);
+        if (looksByDrag) {
+            parts.push_back(&canvas.Child("alternative_controls").Child("move_area").Child("base"));
+        } else {
+            for (const char* stick : {"move_area", "look_stick_area"}) {
+                parts.push_back(&canvas.Child("standard_controls").Child(stick).Child("base"));
             }
-            if (parts[i]->FindInChildren<Button>()) continue;
-            for (const Widget* hit : Ui::Get().HitTest(rect.Centre())) {
-                EXPECT_EQ(hit->Object().GetLayer(), kSeeThroughUiLayer) << parts[i]->name;
+        }
+        for (const int width : {960, 1280, 1680}) {
+            session.Resize({width, 720});
+            session.Step();
+            for (std::size_t i = 0; i < hudParts; ++i) {
+                const Rect rect = Widget::Of(*parts[i]).ScreenRect();
+                EXPECT_FALSE(IsEmpty(rect)) << parts[i]->name;
+                for (std::size_t other = i + 1; other < parts.size(); ++other) {
+                    EXPECT_TRUE(IsEmpty(Intersection(rect, Widget::Of(*parts[other]).ScreenRect())))
+                        << parts[i]->name << " and " << parts[other]->name << " at " << width
+                        << (looksByDrag ? " dragging" : " with sticks");
+                }
+                if (parts[i]->FindInChildren<Button>()) continue;
+                for (const Widget* hit : Ui::Get().HitTest(rect.Centre())) {
+                    EXPECT_EQ(hit->Object().GetLayer(), kSeeThroughUiLayer) << parts[i]->name;
+                }
             }
         }
     }
+    // Dragging, the button is out of the middle of the view, in the right-hand corner.
+    PlayerInputSystem::Instance().ChangeControllerType(true);
+    session.Step();
+    const Rect endDay = Widget::Of(canvas.Child("end_day")).ScreenRect();
+    EXPECT_GT(endDay.min.x, Widget::Of(canvas.Child("hold_control")).ScreenRect().max.x);
 }
 
 TEST_F(HudTest, TheActionButtonsFollowTheirListAndTheLanguageButLeaveTheEndDayButtonAlone) {

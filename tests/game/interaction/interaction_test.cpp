@@ -1,8 +1,10 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/scene/screen.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound_engine.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/message_screen.h"
 #include "game/interaction/grabbed_object.h"
@@ -20,8 +22,12 @@ class Probe : public Interactable {
 public:
     int taps = 0;
     int longPresses = 0;
+    bool beeps = false;
 
-    void OnInteractionAction(InteractionSystem& /*system*/) override { ++taps; }
+    void OnInteractionAction(InteractionSystem& /*system*/) override {
+        ++taps;
+        if (beeps) SoundEngine::Instance().PlayPlayerEffect(PlayerEffect::SCAN);
+    }
     void HandleLongClick() override { ++longPresses; }
 };
 
@@ -103,6 +109,26 @@ TEST_F(InteractionTest, OnlyATapOnTheFocusedObjectFiresIt) {
     SendFinger(1, FingerPhase::Down, stick);
     robot.Tap(focused.Object().Position());
     EXPECT_EQ(focused.taps, 1);
+}
+
+TEST_F(InteractionTest, ATapThatActsAlwaysSoundsOnceAndAMissIsSilent) {
+    std::vector<std::string> played;
+    Audio::Get().Played.Subscribe(Scene::Get().Add("listener"), [&](const AudioClip& clip) {
+        if (!clip.Name().starts_with("walk") && !clip.Name().starts_with("music")) played.push_back(clip.Name());
+    });
+    Probe& silent = AddAt<Probe>({0, 0, 2});
+    robot.Tap(silent.Object().Position());
+    const Vec2 nothing{0.5f, 0.9f};
+    SendFinger(1, FingerPhase::Down, nothing);
+    SendFinger(1, FingerPhase::Up, nothing);
+    EXPECT_EQ(silent.taps, 1);
+    EXPECT_THAT(played, testing::ElementsAre("ui_click"));
+
+    played.clear();
+    silent.beeps = true;
+    robot.Tap(silent.Object().Position());
+    EXPECT_EQ(silent.taps, 2);
+    EXPECT_THAT(played, testing::ElementsAre("player_scan"));
 }
 
 TEST_F(InteractionTest, AThumbLandingOnTheStickSetsOffNothingBehindIt) {
