@@ -218,6 +218,22 @@ bool AnyHorseNeeds(HorseMinigame::Types care) {
                                [&](const Ref<HorseEntity>& horse) { return horse && (*minigame)->CanStart(*horse); });
 }
 
+bool NoHorseLeft() {
+    return HorsesManager::Instance().GetHorses().empty();
+}
+
+// A lesson with a horse has nothing to teach once the player has sold the last one, whether before the lesson began or
+// while it is current.
+void DoneWithoutHorses(PlayerObjective& step) {
+    DoneIfAlreadyThere(step, NoHorseLeft);
+    step.OnStepActivate.Subscribe(step, [&step] {
+        HorsesManager::Instance().HorseRemoved.Subscribe(step, [&step](int /*stallId*/) {
+            if (TutorialManager::Instance().ActiveStep() == &step && NoHorseLeft()) step.CompleteAndNotify();
+        });
+    });
+    step.OnStepBecameCompleted.Subscribe(step, [&step] { HorsesManager::Instance().HorseRemoved.Unsubscribe(step); });
+}
+
 bool PlayerIsInStable() {
     const SceneObject* area = StableArea();
     const auto* zone = area ? area->Find<Collider>() : nullptr;
@@ -381,10 +397,12 @@ void AddStableLessons(SceneObject& holder) {
         DoneIfAlreadyThere(work, [type = care.care] {
             return !HorseMinigamesManager::Instance().HasRunningMinigame() && !AnyHorseNeeds(type);
         });
+        DoneWithoutHorses(work);
     }
 
     auto& hire = AddStep<HireHorseObjective>(holder, "hire_out_horse", "TUTORIAL_HIRE_OUT_HORSE");
     GuideWhileCurrent(hire, StableArea);
+    DoneWithoutHorses(hire);
 }
 
 void AddGrowingLessons(SceneObject& holder, const Places& at) {

@@ -21,6 +21,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/save/data_saver.h"
 #include "game/stable/care/horse_minigames_manager.h"
+#include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/cupboard.h"
 #include "game/store/screens/priced_item.h"
@@ -249,6 +250,8 @@ TEST_F(NewGameTest, ShippedLessonsDoneOutOfTurnMoveOn) {
         // A horse groomed and shod already.
         {"step_brush_horse", "step_take_sponge", [](PreparedSave& save) { save.horses = {HorseDatabox{}}; }},
         {"step_shoe_horse", "step_hire_out_horse", [](PreparedSave& save) { save.horses = {HorseDatabox{}}; }},
+        // The only horse sold: there is nothing to hire out.
+        {"step_hire_out_horse", "step_new_shelf", [](PreparedSave& save) { save.horses.clear(); }},
         // Jobs taken on, one of them repaired: the lessons go as far as its pay.
         {"step_buy_workshop", "step_collect_pay", AddWorkshopJobs},
         // The workshop bought and every job paid for.
@@ -268,6 +271,21 @@ TEST_F(NewGameTest, ShippedLessonsDoneOutOfTurnMoveOn) {
         session.Wait(2);
         EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), end);
     }
+}
+
+TEST_F(NewGameTest, SellingTheLastHorseDuringAHorseLessonMovesItOn) {
+    PreparedSave save;
+    save.tutorialStep = ShippedLesson("step_brush_horse");
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    session.Wait(2);
+    ASSERT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_brush_horse"));
+    SellHorse(robot, HorsesManager::Instance().GetHorses().front()->StallId);
+    session.WaitUntil(
+        "the lesson after the brushing",
+        [] { return DataSaver::Instance().GetTutorialStep() > ShippedLesson("step_brush_horse"); }, 5);
+    session.Wait(2);
+    EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_take_sponge"));
 }
 
 // The shipped lessons, from a new game to their end, with the first sale within five minutes of play.
