@@ -36,6 +36,7 @@
 #include "playtest/prepared_save.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
+#include "playtest/service_skills.h"
 #include "support/game_test.h"
 
 namespace tallowin {
@@ -286,6 +287,23 @@ TEST_F(NewGameTest, SellingTheLastHorseDuringAHorseLessonMovesItOn) {
         [] { return DataSaver::Instance().GetTutorialStep() > ShippedLesson("step_brush_horse"); }, 5);
     session.Wait(2);
     EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_take_sponge"));
+}
+
+// Another service bought in place of the workshop ends the workshop's lesson; the next one says again how to get it.
+TEST_F(NewGameTest, TheJobLessonAsksForTheWorkshopUntilItIsBought) {
+    PreparedSave save;
+    save.dollars = 2000;
+    save.SetStoreLevel(5);
+    save.tutorialStep = ShippedLesson("step_accept_job");
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    session.Wait(2);
+    const Label& text = *GameManager::Instance().mainUIManager->TutorialScreen->TutorialContent;
+    ASSERT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_accept_job"));
+    EXPECT_EQ(text.GetText(), Localization::Get().Translate("TUTORIAL_BUY_WORKSHOP"));
+    BuyService(robot, "workshop");
+    EXPECT_EQ(text.GetText(), Localization::Get().Translate("TUTORIAL_ACCEPT_JOB"));
+    EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_accept_job"));
 }
 
 // The shipped lessons, from a new game to their end, with the first sale within five minutes of play.
