@@ -199,9 +199,6 @@ TEST_F(TutorialStepsTest, SomeoneTalkedToOnAnEarlierRunLeavesTheGameAndTheQueue)
     EXPECT_EQ(checkout.GetQueueLength(), 0);
 }
 
-// A save from the lesson of the first box, with the box gone and nothing on the shelves, as a service that moves boxes
-// to the warehouse or a crash would leave it: the lessons of the box and of the price tag have nothing to show, and
-// the tutorial goes on to the open sign instead of waiting for ever.
 TEST_F(TutorialStepsTest, ThePanelStepsOutOfSightWhileThePriceCardIsUp) {
     Start({&Add<PlayerObjective>("lesson")});
     session.Wait(1);
@@ -222,6 +219,9 @@ TEST_F(TutorialStepsTest, ThePanelStepsOutOfSightWhileThePriceCardIsUp) {
     EXPECT_TRUE(panel.IsShown());
 }
 
+// A save from the lesson of the first box, with the box gone and nothing on the shelves, as a service that moves boxes
+// to the warehouse or a crash would leave it: the lessons of the box and of the price tag have nothing to show, and
+// the tutorial goes on to the open sign instead of waiting for ever.
 TEST_F(NewGameTest, TheLessonsOfTheFirstBoxMoveOnWhenThereIsNoBox) {
     PreparedSave save;
     save.tutorialStep = 5;
