@@ -223,6 +223,22 @@ bool AnyHorseNeeds(HorseMinigame::Types care) {
                                [&](const Ref<HorseEntity>& horse) { return horse && (*minigame)->CanStart(*horse); });
 }
 
+bool NoHorseLeft() {
+    return HorsesManager::Instance().GetHorses().empty();
+}
+
+// A lesson with a horse has nothing to teach once the player has sold the last one, whether before the lesson began or
+// while it is current.
+void DoneWithoutHorses(PlayerObjective& step) {
+    DoneIfAlreadyThere(step, NoHorseLeft);
+    step.OnStepActivate.Subscribe(step, [&step] {
+        HorsesManager::Instance().HorseRemoved.Subscribe(step, [&step](int /*stallId*/) {
+            if (TutorialManager::Instance().ActiveStep() == &step && NoHorseLeft()) step.CompleteAndNotify();
+        });
+    });
+    step.OnStepBecameCompleted.Subscribe(step, [&step] { HorsesManager::Instance().HorseRemoved.Unsubscribe(step); });
+}
+
 bool PlayerIsInStable() {
     const SceneObject* area = StableArea();
     const auto* zone = area ? area->Find<Collider>() : nullptr;
@@ -386,10 +402,12 @@ void AddStableLessons(SceneObject& holder) {
         DoneIfAlreadyThere(work, [type = care.care] {
             return !HorseMinigamesManager::Instance().HasRunningMinigame() && !AnyHorseNeeds(type);
         });
+        DoneWithoutHorses(work);
     }
 
     auto& hire = AddStep<HireHorseObjective>(holder, "hire_out_horse", "TUTORIAL_HIRE_OUT_HORSE");
     GuideWhileCurrent(hire, StableArea);
+    DoneWithoutHorses(hire);
 }
 
 void AddGrowingLessons(SceneObject& holder, const Places& at) {
@@ -418,8 +436,8 @@ bool AnyJob(JobStatus status) {
 }
 
 // The workshop costs more than the stable lessons leave the player, so its first lesson says how to earn it. Any
-// purchase of a service ends that lesson; should it have been another one, the next lesson still points at the
-// computer until the workshop is open, and drivers come only then.
+// purchase of a service ends that lesson; should it have been another one, the next lesson says again how to get the
+// workshop and points at the computer until the workshop is open, since drivers come only then.
 void AddWorkshopLessons(SceneObject& holder, const Places& at) {
     auto& buy = AddStep<BuyServiceObjective>(holder, "buy_workshop", "TUTORIAL_BUY_WORKSHOP");
     // The scene is still being built: the managers are not awake yet.
@@ -430,6 +448,14 @@ void AddWorkshopLessons(SceneObject& holder, const Places& at) {
     PointWhileCurrent(buy, [computer = at.computer] { return ObjectOf(computer); });
 
     auto& accept = AddStep<AcceptJobObjective>(holder, "accept_job", "TUTORIAL_ACCEPT_JOB");
+    accept.OnStepActivate.Subscribe(
+        accept, [&accept] { accept.description = WorkshopIsOpen() ? "TUTORIAL_ACCEPT_JOB" : "TUTORIAL_BUY_WORKSHOP"; });
+    StoreServicesManager::OnServiceBuy.Subscribe(accept, [&accept](const StoreService& bought) {
+        if (TutorialManager::Instance().ActiveStep() != &accept || bought.ServiceID != kWorkshopServiceId) return;
+        accept.description = "TUTORIAL_ACCEPT_JOB";
+        SetPlayersArrow(WorkshopManager::Instance().mechanic.Get());
+        TutorialManager::Instance().NotifyObjetiveChanged();
+    });
     GuideWhileCurrent(accept, [computer = at.computer] { return WorkshopOrComputer(computer); });
     // A job taken on out of turn is the one that the next lessons go on with.
     DoneIfAlreadyThere(accept, [] { return !JobsManager::Instance().ActiveJobs().empty(); });

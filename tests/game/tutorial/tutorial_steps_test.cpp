@@ -21,6 +21,7 @@
 #include "game/interaction/interaction_system.h"
 #include "game/save/data_saver.h"
 #include "game/stable/care/horse_minigames_manager.h"
+#include "game/stable/horse_entity.h"
 #include "game/stable/horses_manager.h"
 #include "game/store/cupboard.h"
 #include "game/store/screens/priced_item.h"
@@ -35,6 +36,7 @@
 #include "playtest/prepared_save.h"
 #include "playtest/prepared_saves.h"
 #include "playtest/scenarios.h"
+#include "playtest/service_skills.h"
 #include "support/game_test.h"
 
 namespace tallowin {
@@ -197,9 +199,6 @@ TEST_F(TutorialStepsTest, SomeoneTalkedToOnAnEarlierRunLeavesTheGameAndTheQueue)
     EXPECT_EQ(checkout.GetQueueLength(), 0);
 }
 
-// A save from the lesson of the first box, with the box gone and nothing on the shelves, as a service that moves boxes
-// to the warehouse or a crash would leave it: the lessons of the box and of the price tag have nothing to show, and
-// the tutorial goes on to the open sign instead of waiting for ever.
 TEST_F(TutorialStepsTest, ThePanelStepsOutOfSightWhileThePriceCardIsUp) {
     Start({&Add<PlayerObjective>("lesson")});
     session.Wait(1);
@@ -220,6 +219,9 @@ TEST_F(TutorialStepsTest, ThePanelStepsOutOfSightWhileThePriceCardIsUp) {
     EXPECT_TRUE(panel.IsShown());
 }
 
+// A save from the lesson of the first box, with the box gone and nothing on the shelves, as a service that moves boxes
+// to the warehouse or a crash would leave it: the lessons of the box and of the price tag have nothing to show, and
+// the tutorial goes on to the open sign instead of waiting for ever.
 TEST_F(NewGameTest, TheLessonsOfTheFirstBoxMoveOnWhenThereIsNoBox) {
     PreparedSave save;
     save.tutorialStep = 5;
@@ -249,6 +251,8 @@ TEST_F(NewGameTest, ShippedLessonsDoneOutOfTurnMoveOn) {
         // A horse groomed and shod already.
         {"step_brush_horse", "step_take_sponge", [](PreparedSave& save) { save.horses = {HorseDatabox{}}; }},
         {"step_shoe_horse", "step_hire_out_horse", [](PreparedSave& save) { save.horses = {HorseDatabox{}}; }},
+        // The only horse sold: there is nothing to hire out.
+        {"step_hire_out_horse", "step_new_shelf", [](PreparedSave& save) { save.horses.clear(); }},
         // Jobs taken on, one of them repaired: the lessons go as far as its pay.
         {"step_buy_workshop", "step_collect_pay", AddWorkshopJobs},
         // The workshop bought and every job paid for.
@@ -268,6 +272,38 @@ TEST_F(NewGameTest, ShippedLessonsDoneOutOfTurnMoveOn) {
         session.Wait(2);
         EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), end);
     }
+}
+
+TEST_F(NewGameTest, SellingTheLastHorseDuringAHorseLessonMovesItOn) {
+    PreparedSave save;
+    save.tutorialStep = ShippedLesson("step_brush_horse");
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    session.Wait(2);
+    ASSERT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_brush_horse"));
+    SellHorse(robot, HorsesManager::Instance().GetHorses().front()->StallId);
+    session.WaitUntil(
+        "the lesson after the brushing",
+        [] { return DataSaver::Instance().GetTutorialStep() > ShippedLesson("step_brush_horse"); }, 5);
+    session.Wait(2);
+    EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_take_sponge"));
+}
+
+// Another service bought in place of the workshop ends the workshop's lesson; the next one says again how to get it.
+TEST_F(NewGameTest, TheJobLessonAsksForTheWorkshopUntilItIsBought) {
+    PreparedSave save;
+    save.dollars = 2000;
+    save.SetStoreLevel(5);
+    save.tutorialStep = ShippedLesson("step_accept_job");
+    StartFrom(session, save);
+    GetIntoGame(robot);
+    session.Wait(2);
+    const Label& text = *GameManager::Instance().mainUIManager->TutorialScreen->TutorialContent;
+    ASSERT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_accept_job"));
+    EXPECT_EQ(text.GetText(), Localization::Get().Translate("TUTORIAL_BUY_WORKSHOP"));
+    BuyService(robot, "workshop");
+    EXPECT_EQ(text.GetText(), Localization::Get().Translate("TUTORIAL_ACCEPT_JOB"));
+    EXPECT_EQ(DataSaver::Instance().GetTutorialStep(), ShippedLesson("step_accept_job"));
 }
 
 // The shipped lessons, from a new game to their end, with the first sale within five minutes of play.
