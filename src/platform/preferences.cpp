@@ -62,7 +62,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 Preferences::~Preferences() {
-    SaveChanges();
+    // What is still unsaved is written on the way out; a failure then is logged, since nothing is left to tell.
+    try {
+        SaveChanges();
+    } catch (const std::exception& error) {
+        Log::Error("cannot write the preferences to {}: {}", file.string(), error.what());
+    }
 }
 
 bool Preferences::Set(std::string_view key, Value value) {

@@ -1,5 +1,7 @@
 #include "engine/animation/animation_sight.h"
 
+#include <utility>
+
 #include "engine/render/lights.h"
 #include "engine/render/quality.h"
 
@@ -34,7 +36,7 @@ std::optional<AnimationSight> AnimationSight::OfMainCamera() {
 }
 
 AnimationSight::AnimationSight(const Vantage& view, std::optional<Vec3> toSun)
-    : view(view), visibility(view), toSun(toSun) {}
+    : view(view), visibility(view), toSun(std::move(toSun)) {}
 
 bool AnimationSight::Shows(const Bounds& bounds, bool castsShadow) const {
     if (visibility.Sees(bounds)) return true;

@@ -29,13 +29,13 @@ void Animations::Tick() {
 
 void Animations::CatchUp() {
     const auto waiting = [](const Animator* animator) { return animator->unseen; };
-    if (std::ranges::none_of(animators | std::views::values, waiting)) return;
+    if (std::ranges::none_of(animators, [&](const auto& entry) { return waiting(entry.second); })) return;
     const Camera* camera = Camera::Main();
     if (camera && judgedFrom == Vantage::Of(*camera).worldToClip) return;
     const std::optional<AnimationSight> sight = AnimationSight::OfMainCamera();
 
     std::vector<Animator*> late;
-    for (Animator* animator : animators | std::views::values) {
+    for (const auto& [serial, animator] : animators) {
         if (waiting(animator) && (!sight || animator->DistanceInSight(*sight))) late.push_back(animator);
     }
     if (late.empty()) return;
