@@ -286,11 +286,21 @@ private:
         }
         if (!InteractionSystem::Instance().CurrentCheckout()) {
             LeaveScreens();
+            // A box that found no room on the shelves, or that the game kept in hand over a restart, is put away.
+            if (InteractionSystem::Instance().GetGrabbedCardbox()) ThrowBoxInWarehouse(robot);
             TakeCheckout(robot);
         }
-        session.WaitUntil(
-            "a customer at the till, or the night",
-            [] { return !TheCheckout().CheckoutedProducts.empty() || IsNightOver(); }, kShopperWait);
+        try {
+            session.WaitUntil(
+                "a customer at the till, or the night",
+                [] { return !TheCheckout().CheckoutedProducts.empty() || IsNightOver(); }, kShopperWait);
+        } catch (const Stuck&) {
+            throw Stuck(
+                fmt::format("a customer at the till, or the night, with {} units on the shelves, {} shoppers "
+                            "about and the store {}",
+                            UnitsOnShelves(), ClientManager::Instance().ShoppingClients().size(),
+                            Environment::Instance().IsTallowinOpen() ? "open" : "closed"));
+        }
         if (!IsNightOver()) ServeShopper(robot);
     }
 
