@@ -75,10 +75,16 @@ void ScanProduct(Robot& robot) {
         "a product to be scanned", [&] { return belt.size() < before; }, kScanWait);
 }
 
+bool OffersPayment(const Checkout& checkout) {
+    return checkout.CurrentClient && checkout.CurrentClient->OfferedPayment();
+}
+
 void ScanAll(Robot& robot) {
-    do {
-        ScanProduct(robot);
-    } while (!TheCheckout().CheckoutedProducts.empty());
+    const Checkout& checkout = TheCheckout();
+    robot.GetSession().WaitUntil(
+        "goods on the belt, or cash or a card",
+        [&] { return !checkout.CheckoutedProducts.empty() || OffersPayment(checkout); }, kShopperPatience);
+    while (!checkout.CheckoutedProducts.empty()) ScanProduct(robot);
 }
 
 CheckoutType TakePayment(Robot& robot) {

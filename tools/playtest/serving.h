@@ -26,6 +26,8 @@ Sale ServeShopper(Robot& robot);
 
 // Its steps.
 void ScanProduct(Robot& robot);
+// Whether the shopper at the till holds out cash or a card, as one who found nothing does with an empty belt.
+bool OffersPayment(const Checkout& checkout);
 void ScanAll(Robot& robot);
 // Taps the cash or the card, and waits for its screen.
 CheckoutType TakePayment(Robot& robot);

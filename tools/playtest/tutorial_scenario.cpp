@@ -293,13 +293,22 @@ private:
         try {
             session.WaitUntil(
                 "a customer at the till, or the night",
-                [] { return !TheCheckout().CheckoutedProducts.empty() || IsNightOver(); }, kShopperWait);
+                [] {
+                    return !TheCheckout().CheckoutedProducts.empty() || OffersPayment(TheCheckout()) || IsNightOver();
+                },
+                kShopperWait);
         } catch (const Stuck&) {
+            std::string where;
+            for (const Ref<StoreClient>& shopper : ClientManager::Instance().ShoppingClients()) {
+                const Vec3 at = shopper->Object().Position();
+                where += fmt::format(" [{} at ({:.1f}, {:.1f})]", static_cast<int>(shopper->CurrentDestination()), at.x,
+                                     at.z);
+            }
             throw Stuck(
-                fmt::format("a customer at the till, or the night, with {} units on the shelves, {} shoppers "
-                            "about and the store {}",
-                            UnitsOnShelves(), ClientManager::Instance().ShoppingClients().size(),
-                            Environment::Instance().IsTallowinOpen() ? "open" : "closed"));
+                fmt::format("a customer at the till, or the night, with {} units on the shelves, {} in the "
+                            "queue, the store {} and these shoppers, by where they go:{}",
+                            UnitsOnShelves(), TheCheckout().GetQueueLength(),
+                            Environment::Instance().IsTallowinOpen() ? "open" : "closed", where));
         }
         if (!IsNightOver()) ServeShopper(robot);
     }
