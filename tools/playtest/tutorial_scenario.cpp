@@ -10,6 +10,7 @@
 #include "game/checkout/checkout.h"
 #include "game/clients/client_manager.h"
 #include "game/clients/negotiations_client.h"
+#include "game/clients/store_client.h"
 #include "game/clients/talkable_client.h"
 #include "game/computer/orders_manager.h"
 #include "game/computer/shop_screen.h"
