@@ -20,7 +20,6 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
-#include "game/hud/income_bonus_screen.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/interaction_system.h"
 #include "game/save/data_saver.h"

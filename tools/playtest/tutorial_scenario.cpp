@@ -17,7 +17,6 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/helpers/area_trigger_enter.h"
-#include "game/hud/income_bonus_screen.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/interaction/computer.h"
 #include "game/interaction/interaction_system.h"
@@ -152,9 +151,7 @@ public:
 private:
     void LeaveScreens() {
         // A bonus that the store offers along the way is taken, as a player would.
-        if (TutorialScreens().IncomeBonusScreen->GetView().State() == ViewState::Visible) {
-            WatchVideo(robot, "income_bonus_free");
-        }
+        TakeOfferedBonus(robot);
         if (IsShopOpen()) ClickButton(robot, "shop_close");
         session.WaitUntil("the shop to close", [] { return !IsShopOpen(); });
         if (InteractionSystem::Instance().CurrentCheckout()) LeaveCheckout(robot);
