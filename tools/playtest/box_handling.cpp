@@ -25,6 +25,8 @@ constexpr double kDeliveryPatience = 1.2;
 constexpr double kBoxHandlingTime = 0.5;
 constexpr float kBoxReaches[] = {1.6f, 2.4f, 3.2f};
 constexpr int kBoxApproaches = 12;
+// Farther than this from the place asked for, the way ends at the mesh's edge.
+constexpr float kOffMesh = 0.05f;
 constexpr float kBerthRoundBoxes = 0.45f;
 // How far from a box's middle towards its sides the aim may go.
 constexpr float kOffCentreAim = 0.35f;
@@ -107,18 +109,24 @@ std::optional<Way> WayPastBoxes(Vec3 stand) {
 }
 
 // Of the places round the box from which it can be seen, the quickest to walk to. Sight is judged from where the
-// walk will really end.
+// walk will really end. A place off the mesh ends at its edge, against a wall, and the walk stops a little short of
+// that, where the wall's corner may hide the box: such a place is taken only when there is no other.
 Vec3 PlaceToReach(const CardboxGeneral& box) {
     const Vec3 below = box.Object().Position() * Vec3(1, 0, 1);
     std::optional<Way> best;
+    std::optional<Way> bestAtEdge;
     for (const float reach : kBoxReaches) {
         for (int approach = 0; approach < kBoxApproaches; ++approach) {
             const float angle = 360.0f * static_cast<float>(approach) / kBoxApproaches;
-            const auto way = WayPastBoxes(below + AngleAxis(angle, kUp) * kForward * reach);
-            if (!way || (best && way->length >= best->length) || !PointInSight(way->end, box)) continue;
-            best = way;
+            const Vec3 stand = below + AngleAxis(angle, kUp) * kForward * reach;
+            const auto way = WayPastBoxes(stand);
+            if (!way) continue;
+            std::optional<Way>& kept = glm::length(Flat(way->end - stand)) > kOffMesh ? bestAtEdge : best;
+            if ((kept && way->length >= kept->length) || !PointInSight(way->end, box)) continue;
+            kept = way;
         }
     }
+    if (!best) best = bestAtEdge;
     if (!best) throw Stuck("a way to reach the box");
     return best->end;
 }
