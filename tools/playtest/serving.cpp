@@ -87,6 +87,13 @@ void ScanAll(Robot& robot) {
     while (!checkout.CheckoutedProducts.empty()) ScanProduct(robot);
 }
 
+std::optional<CheckoutType> OpenPayment() {
+    for (const CheckoutType type : {CheckoutType::Cash, CheckoutType::Card}) {
+        if (Checkout::AwaitingPlayer(type)) return type;
+    }
+    return std::nullopt;
+}
+
 CheckoutType TakePayment(Robot& robot) {
     const StoreClient& client = *TheCheckout().CurrentClient;
     Session& session = robot.GetSession();
@@ -126,12 +133,16 @@ void ConfirmPayment(Robot& robot, CheckoutType type) {
 }
 
 Sale ServeShopper(Robot& robot) {
-    ScanAll(robot);
+    // A payment that something came up over, such as an offer, is taken up again from a fresh entry: its cash or card
+    // has been handed over already.
+    const std::optional<CheckoutType> underWay = OpenPayment();
+    if (!underWay) ScanAll(robot);
     const Checkout& checkout = TheCheckout();
     const Ref<StoreClient> client = checkout.CurrentClient;
     const float due = checkout.AmountDue();
 
-    const CheckoutType type = TakePayment(robot);
+    const CheckoutType type = underWay ? *underWay : TakePayment(robot);
+    if (underWay) ClearPaymentEntry(robot, type);
     if (type == CheckoutType::Cash) {
         CountOutChange(robot, checkout.RequiredChange());
     } else {

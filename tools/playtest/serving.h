@@ -1,6 +1,7 @@
 // What a player does at the checkout, by input alone.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/clients/checkout_type.h"
@@ -29,6 +30,8 @@ void ScanProduct(Robot& robot);
 // Whether the shopper at the till holds out cash or a card, as one who found nothing does with an empty belt.
 bool OffersPayment(const Checkout& checkout);
 void ScanAll(Robot& robot);
+// The kind of the payment under way at the checkout where the player stands, if one is.
+std::optional<CheckoutType> OpenPayment();
 // Taps the cash or the card, and waits for its screen.
 CheckoutType TakePayment(Robot& robot);
 // Lays out that much more, in as few pieces as there can be.

@@ -292,7 +292,8 @@ private:
             session.WaitUntil(
                 "a customer at the till, or the night",
                 [] {
-                    return !TheCheckout().CheckoutedProducts.empty() || OffersPayment(TheCheckout()) || IsNightOver();
+                    return !TheCheckout().CheckoutedProducts.empty() || OffersPayment(TheCheckout()) || OpenPayment() ||
+                           IsNightOver();
                 },
                 kShopperWait);
         } catch (const Stuck&) {
