@@ -395,7 +395,8 @@ private:
         if (!waiting) return ServeOne();
         LeaveScreens();
         const JobClient& offering = WaitForJobOffer(robot);
-        TalkToJobClient(robot, offering, "job_accept");
+        // Night may send the driver off before the player is there: the store goes on till the next one.
+        if (!TryTalkToJobClient(robot, offering, "job_accept")) return;
         AcceptJobOffer(robot, offering);
     }
 
@@ -452,7 +453,8 @@ private:
         if (!waiting) return ServeOne();
         LeaveScreens();
         const JobClient& client = WaitForJobClient(robot, *job);
-        TalkToJobClient(robot, client, "job_claim");
+        // Night may send the driver off before the player is there: they come back by day.
+        if (!TryTalkToJobClient(robot, client, "job_claim")) return;
         ClaimJob(robot, client);
     }
 

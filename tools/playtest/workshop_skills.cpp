@@ -26,8 +26,12 @@ constexpr float kMechanicChestHeight = 1.1f;
 constexpr float kPartsHatchThrowDistance = 2.2f;
 constexpr double kDeliveryTimeout = 5;
 
+bool StandsReady(const JobClient& client) {
+    return client.negotiationsClient->CanInteract && !client.negotiationsClient->Leaving;
+}
+
 bool IsReady(const Ref<JobClient>& client) {
-    return client->negotiationsClient->CanInteract && !client->negotiationsClient->Leaving;
+    return StandsReady(*client);
 }
 
 void ThrowAt(Robot& robot, Vec3 standAt, Vec3 target, std::string_view where) {
@@ -61,13 +65,22 @@ JobClient& WaitForJobClient(Robot& robot, const ActiveJobDatabox& job) {
     return **std::ranges::find_if(waiting, isTheirs);
 }
 
-void TalkToJobClient(Robot& robot, const JobClient& client, std::string_view screenButton) {
+bool TryTalkToJobClient(Robot& robot, const JobClient& client, std::string_view screenButton) {
+    const Ref<const JobClient> talkedTo(client);
     const SceneObject& body = client.storeClient->Object();
     robot.WalkTo(body.Position() + body.Forward() * kJobClientTalkDistance);
+    // Night may have fallen on the way, and sent the client off.
+    if (!talkedTo || !StandsReady(*talkedTo)) return false;
     const Vec3 chest = body.Position() + kUp * kJobClientChestHeight;
     AimAndTap(robot, *client.negotiationsClient, chest);
     robot.GetSession().WaitUntil(fmt::format("the {} button", screenButton),
                                  [&] { return Robot::CanPress(screenButton); });
+    return true;
+}
+
+void TalkToJobClient(Robot& robot, const JobClient& client, std::string_view screenButton) {
+    if (!TryTalkToJobClient(robot, client, screenButton))
+        throw Stuck("the job's client to stay while the player walks up");
 }
 
 ActiveJobDatabox& AcceptJobOffer(Robot& robot, const JobClient& client) {

@@ -14,6 +14,8 @@ JobClient& WaitForJobOffer(Robot& robot);
 JobClient& WaitForJobClient(Robot& robot, const ActiveJobDatabox& job);
 // Walks up and taps, and waits until `screenButton` can be pressed.
 void TalkToJobClient(Robot& robot, const JobClient& client, std::string_view screenButton);
+// The same, but false when the client has been sent off, as by nightfall, before the player reached them.
+bool TryTalkToJobClient(Robot& robot, const JobClient& client, std::string_view screenButton);
 // Taps OK, and waits until the player may walk again.
 void CloseJobDetails(Robot& robot);
 // On the offer's screen, at the price that it opens with. Returns the job.
