@@ -12,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/on_screen_stick.h"
 #include "engine/ui/ui.h"
+#include "game/interaction/interactable.h"
 #include "game/interaction/interaction_system.h"
 #include "game/player/controller_rotation_area_ui.h"
 #include "game/player/player_input_system.h"
@@ -38,6 +39,8 @@ constexpr float kLookGain = 0.5f;
 constexpr float kFastestTurn = 10;
 // A drag is not taken for one until it has gone some way, as a share of the screen's height.
 constexpr float kFirstStroke = 0.025f;
+constexpr float kReachSlack = 0.5f;
+constexpr float kNearMiss = 0.15f;
 
 PlayerObject& Player() {
     return *PlayerManager::Instance()._playerObject;
@@ -66,25 +69,42 @@ Widget& ControlArea(std::string_view name) {
     throw Stuck(fmt::format("the control '{}'", name));
 }
 
-bool IsOverInteractable(Vec2 spot) {
+// What within reach lies under the spot, or so near it that the view's turn or the player's step in the frame that
+// the touch begins, as the other thumb starts a walk, may bring it there.
+std::optional<RaycastHit> InteractableUnder(Vec2 spot) {
     const InteractionSystem& system = InteractionSystem::Instance();
     const Ray ray = Camera::Main()->ScreenPointToRay(spot);
-    return Physics::Get().Raycast(ray, system.InteractionDistance, InteractionSystem::InteractionLayerMask).has_value();
+    return Physics::Get().SphereCast(ray, kNearMiss, system.InteractionDistance + kReachSlack,
+                                     InteractionSystem::InteractionLayerMask);
 }
 
-// A spot of the area that no button covers. One beside whatever is within reach is best, since a touch on that is a
-// tap.
+// Whether a touch there is a tap: on what the aim has in focus, or, with nothing in focus, on what answers a touch
+// without the aim.
+bool WouldTap(const RaycastHit& hit) {
+    const InteractionSystem& system = InteractionSystem::Instance();
+    const Interactable* under = hit.collider->Object().FindInParents<Interactable>();
+    if (!under) return false;
+    if (system.Focused()) return under == system.Focused();
+    return under->canInteractWithoutAim;
+}
+
+// A spot of the area that no button covers. One beside whatever is within reach is best; then one over something that
+// a touch does not tap, since a touch on the thing in focus takes it, or puts it back.
 Vec2 FreeSpot(Widget& area) {
     const Rect rect = area.VisibleScreenRect();
-    std::optional<Vec2> secondBest;
+    std::optional<Vec2> harmless;
+    std::optional<Vec2> lastResort;
     for (const Vec2& share : {Vec2(0.7f, 0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.5f),
                               Vec2(0.85f, 0.8f), Vec2(0.85f, 0.2f)}) {
         const Vec2 spot = rect.min + rect.Size() * share;
         if (!Ui::Get().WouldReach(spot, area)) continue;
-        if (!IsOverInteractable(spot)) return spot;
-        if (!secondBest) secondBest = spot;
+        const std::optional<RaycastHit> hit = InteractableUnder(spot);
+        if (!hit) return spot;
+        if (!harmless && !WouldTap(*hit)) harmless = spot;
+        if (!lastResort) lastResort = spot;
     }
-    if (secondBest) return *secondBest;
+    if (harmless) return *harmless;
+    if (lastResort) return *lastResort;
     const std::vector<Widget*> above = Ui::Get().HitTest(rect.min + rect.Size() * 0.5f);
     std::string cover = "nothing";
     if (!above.empty()) {
