@@ -41,6 +41,11 @@ constexpr float kFastestTurn = 10;
 constexpr float kFirstStroke = 0.025f;
 constexpr float kReachSlack = 0.5f;
 constexpr float kNearMiss = 0.15f;
+// Where on a control area a touch may begin, as shares of its size, in the order of preference; those near the edges
+// are for when something within reach fills the middle of the screen.
+constexpr Vec2 kTouchSpots[] = {{0.7f, 0.5f},  {0.3f, 0.5f},  {0.7f, 0.7f}, {0.3f, 0.7f}, {0.5f, 0.5f},
+                                {0.85f, 0.8f}, {0.85f, 0.2f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.1f, 0.1f},
+                                {0.9f, 0.1f},  {0.5f, 0.9f},  {0.5f, 0.1f}};
 
 PlayerObject& Player() {
     return *PlayerManager::Instance()._playerObject;
@@ -69,42 +74,54 @@ Widget& ControlArea(std::string_view name) {
     throw Stuck(fmt::format("the control '{}'", name));
 }
 
-// What within reach lies under the spot, or so near it that the view's turn or the player's step in the frame that
-// the touch begins, as the other thumb starts a walk, may bring it there.
-std::optional<RaycastHit> InteractableUnder(Vec2 spot) {
+// What within reach lies under the spot: along the very ray, or, with `nearMiss`, so near it that the view's turn or
+// the player's step in the frame that the touch begins, as the other thumb starts a walk, may bring it there.
+std::optional<RaycastHit> InteractableUnder(Vec2 spot, float nearMiss) {
     const InteractionSystem& system = InteractionSystem::Instance();
     const Ray ray = Camera::Main()->ScreenPointToRay(spot);
-    return Physics::Get().SphereCast(ray, kNearMiss, system.InteractionDistance + kReachSlack,
+    if (nearMiss == 0)
+        return Physics::Get().Raycast(ray, system.InteractionDistance, InteractionSystem::InteractionLayerMask);
+    return Physics::Get().SphereCast(ray, nearMiss, system.InteractionDistance + kReachSlack,
                                      InteractionSystem::InteractionLayerMask);
 }
 
 // Whether a touch there is a tap: on what the aim has in focus, or, with nothing in focus, on what answers a touch
 // without the aim.
-bool WouldTap(const RaycastHit& hit) {
+bool WouldTap(const std::optional<RaycastHit>& hit) {
+    if (!hit) return false;
     const InteractionSystem& system = InteractionSystem::Instance();
-    const Interactable* under = hit.collider->Object().FindInParents<Interactable>();
+    const Interactable* under = hit->collider->Object().FindInParents<Interactable>();
     if (!under) return false;
     if (system.Focused()) return under == system.Focused();
     return under->canInteractWithoutAim;
 }
 
-// A spot of the area that no button covers. One beside whatever is within reach is best; then one over something that
-// a touch does not tap, since a touch on the thing in focus takes it, or puts it back.
+// How likely a touch on the spot is to tap something, from 0 (nothing within reach is near it) to 3 (it is right on
+// what a touch takes, or puts back).
+int TapRisk(Vec2 spot) {
+    const std::optional<RaycastHit> near = InteractableUnder(spot, kNearMiss);
+    if (!near) return 0;
+    const std::optional<RaycastHit> on = InteractableUnder(spot, 0);
+    if (!WouldTap(near) && !WouldTap(on)) return 1;
+    return WouldTap(on) ? 3 : 2;
+}
+
+// The spot of the area, of those that no button covers, at which a touch is least likely to be a tap.
 Vec2 FreeSpot(Widget& area) {
     const Rect rect = area.VisibleScreenRect();
-    std::optional<Vec2> harmless;
-    std::optional<Vec2> lastResort;
-    for (const Vec2& share : {Vec2(0.7f, 0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.7f), Vec2(0.5f),
-                              Vec2(0.85f, 0.8f), Vec2(0.85f, 0.2f)}) {
+    std::optional<Vec2> best;
+    int bestRisk = 0;
+    for (const Vec2& share : kTouchSpots) {
         const Vec2 spot = rect.min + rect.Size() * share;
         if (!Ui::Get().WouldReach(spot, area)) continue;
-        const std::optional<RaycastHit> hit = InteractableUnder(spot);
-        if (!hit) return spot;
-        if (!harmless && !WouldTap(*hit)) harmless = spot;
-        if (!lastResort) lastResort = spot;
+        const int risk = TapRisk(spot);
+        if (risk == 0) return spot;
+        if (!best || risk < bestRisk) {
+            best = spot;
+            bestRisk = risk;
+        }
     }
-    if (harmless) return *harmless;
-    if (lastResort) return *lastResort;
+    if (best) return *best;
     const std::vector<Widget*> above = Ui::Get().HitTest(rect.min + rect.Size() * 0.5f);
     std::string cover = "nothing";
     if (!above.empty()) {
