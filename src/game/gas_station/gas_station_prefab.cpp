@@ -249,7 +249,7 @@ LineRenderer& AddHose(SceneObject& parent) {
 
 // A car that comes to be washed wears road dust over its paint: a dull brown cast that leaves its colour known.
 std::shared_ptr<Texture> RoadDust() {
-    static constexpr Rgba kDust{214, 198, 170, 255};
+    static constexpr Rgba kDust{178, 156, 124, 255};
     Bitmap dust({1, 1});
     dust.At(0, 0) = kDust;
     return std::make_shared<Texture>(std::move(dust));
@@ -318,11 +318,12 @@ void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels)
 
     auto& gun = player.Camera->AddChild("washing_gun_in_hand").Add<WashingGunTool>();
     auto& spray =
-        AddParticles(AddHandTool(player, gun, "washing_gun").Child("nozzle"), {.coneAngle = 12,
-                                                                               .lifetime = 0.4f,
+        AddParticles(AddHandTool(player, gun, "washing_gun").Child("nozzle"), {.coneAngle = 10,
+                                                                               .rate = 160,
+                                                                               .lifetime = 0.35f,
                                                                                .speed = 4,
-                                                                               .startSize = 0.03f,
-                                                                               .endSize = 0.12f,
+                                                                               .startSize = 0.04f,
+                                                                               .endSize = 0.22f,
                                                                                .colour = Color::Hex(0xDDF1FF)});
     spray.emissionEnabled = false;
     spray.Object().SetLayer(kDefaultLayer);
