@@ -43,6 +43,10 @@ public:
     void SetMyStorePrice(float price) const override;
 };
 
+struct PricedItem;
+// What the price screen needs of the wash.
+PricedItem PricedWashing(const WashingData& washing);
+
 class WashingStation : public Interactable {
 public:
     // Sprays while the car stands in it.
