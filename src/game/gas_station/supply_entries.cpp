@@ -109,26 +109,38 @@ void CleaningFluidEntry::Render() {
         ShowLevel(*cleaningFluidType, cleaningFluidType->GetAmount(), cleaningFluidType->MaxCapacity());
 }
 
-void BuyFuelOrderEntry::Init(const IBuyable& buyable) {
-    fuelOrderData = dynamic_cast<const FuelOrderData*>(&buyable);
+template <class Data>
+void SupplyOfferEntry<Data>::Init(const IBuyable& buyable) {
+    bound = dynamic_cast<const Data*>(&buyable);
     UpdateData();
-    UpdateAvailable();
+    UpdateState();
 }
 
-void BuyFuelOrderEntry::OnEnabled() {
-    Localization::Get().LocaleChanged.Subscribe(*this, &BuyFuelOrderEntry::UpdateData);
+template <class Data>
+void SupplyOfferEntry<Data>::OnEnabled() {
+    Localization::Get().LocaleChanged.Subscribe(*this, [this] { UpdateData(); });
 }
 
-void BuyFuelOrderEntry::OnDisabled() {
+template <class Data>
+void SupplyOfferEntry<Data>::OnDisabled() {
     Localization::Get().LocaleChanged.Unsubscribe(*this);
 }
 
+template <class Data>
+void SupplyOfferEntry<Data>::ShowOffer(const SceneObject* buyGroup) {
+    Name->SetText(bound->GetName());
+    Desc->SetText(bound->GetDescription());
+    Price->SetText(PlainDollarsText(bound->unitPrice));
+    ShowCost(buyGroup, bound->unitPrice);
+}
+
+template class SupplyOfferEntry<FuelOrderData>;
+template class SupplyOfferEntry<CleaningFluidOrderData>;
+template class SupplyOfferEntry<GasPumpUpgrade>;
+
 void BuyFuelOrderEntry::UpdateData() {
     if (!fuelOrderData) return;
-    Name->SetText(fuelOrderData->GetName());
-    Desc->SetText(fuelOrderData->GetDescription());
-    Price->SetText(PlainDollarsText(fuelOrderData->unitPrice));
-    ShowCost(ownedLicenseGroup.Get(), fuelOrderData->unitPrice);
+    ShowOffer(ownedLicenseGroup.Get());
     const FuelSupplyLicenseData* license = nullptr;
     if (const auto* supply = FuelSupplyManager::TryInstance()) {
         for (const FuelSupplyLicenseData* each : supply->LicensedFuelSupplies) {
@@ -170,25 +182,8 @@ bool BuyFuelOrderEntry::OnBuyClick() {
     return true;
 }
 
-void BuyCleaningFluidOrderEntry::Init(const IBuyable& buyable) {
-    orderData = dynamic_cast<const CleaningFluidOrderData*>(&buyable);
-    UpdateData();
-}
-
-void BuyCleaningFluidOrderEntry::OnEnabled() {
-    Localization::Get().LocaleChanged.Subscribe(*this, &BuyCleaningFluidOrderEntry::UpdateData);
-}
-
-void BuyCleaningFluidOrderEntry::OnDisabled() {
-    Localization::Get().LocaleChanged.Unsubscribe(*this);
-}
-
 void BuyCleaningFluidOrderEntry::UpdateData() {
-    if (!orderData) return;
-    Name->SetText(orderData->GetName());
-    Desc->SetText(orderData->GetDescription());
-    Price->SetText(PlainDollarsText(orderData->unitPrice));
-    ShowCost(&Object(), orderData->unitPrice);
+    if (orderData) ShowOffer(&Object());
 }
 
 bool BuyCleaningFluidOrderEntry::OnBuyClick() {
@@ -316,18 +311,12 @@ void SupplyOrderTimeElement::Render() {
     label->SetKey(coming ? "UI_SUPPLIER_ON_THE_WAY" : "UI_NO_INCOMING_DELIVERY");
 }
 
-void GasPumpUpgradeEntry::Init(const IBuyable& buyable) {
-    gasPumpUpgrade = dynamic_cast<const GasPumpUpgrade*>(&buyable);
-    UpdateData();
-    UpdateAvailable();
-}
-
 void GasPumpUpgradeEntry::OnEnabled() {
+    SupplyOfferEntry::OnEnabled();
     const auto again = [this] {
         UpdateData();
         UpdateAvailable();
     };
-    Localization::Get().LocaleChanged.Subscribe(*this, [this] { UpdateData(); });
     GameManager::StoreLevelChanged.Subscribe(*this, again);
     FuelSupplyManager::LicenseUnlocked.Subscribe(*this, again);
     FuelSupplyManager::NewCisternUnlocked.Subscribe(*this, [again](const FuelType&) { again(); });
@@ -335,7 +324,7 @@ void GasPumpUpgradeEntry::OnEnabled() {
 }
 
 void GasPumpUpgradeEntry::OnDisabled() {
-    Localization::Get().LocaleChanged.Unsubscribe(*this);
+    SupplyOfferEntry::OnDisabled();
     GameManager::StoreLevelChanged.Unsubscribe(*this);
     FuelSupplyManager::LicenseUnlocked.Unsubscribe(*this);
     FuelSupplyManager::NewCisternUnlocked.Unsubscribe(*this);
@@ -345,10 +334,7 @@ void GasPumpUpgradeEntry::OnDisabled() {
 void GasPumpUpgradeEntry::UpdateData() {
     if (!gasPumpUpgrade) return;
     const GasPumpUpgrade& upgrade = *gasPumpUpgrade;
-    Name->SetText(upgrade.GetName());
-    Desc->SetText(upgrade.GetDescription());
-    Price->SetText(PlainDollarsText(upgrade.unitPrice));
-    ShowCost(ownedLicenseGroup.Get(), upgrade.unitPrice);
+    ShowOffer(ownedLicenseGroup.Get());
     const bool levelReached = DataSaver::Instance().GetStoreLevel() >= upgrade.RequiredStoreLevel;
     RequiredStoreLevel->SetText(fmt::format("{} {}", LocalizationManager::GetLocalizedString("UI_REQUIRED_STORE_LEVEL"),
                                             upgrade.RequiredStoreLevel + 1));
@@ -401,7 +387,6 @@ bool GasPumpUpgradeEntry::OnBuyClick() {
 namespace {
 
 constexpr float kRowWidth = 720;
-constexpr float kEntryEmojiSize = 60;
 
 template <class Entry>
 Entry& AddLevelRow(UiParent parent, const std::string& name) {
@@ -433,19 +418,6 @@ void AddStatusRow(UiParent parent, const std::string& name, SupplyOrderStatus::K
         status.OnSpeedUpAdsClick();
     });
     buttons.Object().SetActive(false);
-}
-
-// A picture, then the name and what is bought over the lines that say what it still needs; the button at the end.
-struct OfferTile {
-    Panel& tile;
-    Widget& texts;
-};
-
-OfferTile AddOfferTile(UiParent list, const std::string& name, std::string emoji) {
-    Panel& tile = AddTile(list, name).Row(Theme::kGap);
-    AddEmoji(tile, std::move(emoji), kEntryEmojiSize);
-    Widget& texts = AddColumn(tile).Gap(0).FillWidth();
-    return {tile, texts};
 }
 
 // What is missing before the thing can be bought, in words: "Required: Fuel supply licence 2".
