@@ -435,10 +435,6 @@ void ClientCar::DriveOut() {
     StartMoveNextFrame(/*withObstacleChecks=*/false);
 }
 
-void ClientCar::LiftDistanceLimit() {
-    Player().ClearRequiredPoint();
-}
-
 void ClientCar::DelayedAction(float seconds, std::function<void()> action) {
     StartRoutine(AfterDelay(seconds, std::move(action)));
 }
