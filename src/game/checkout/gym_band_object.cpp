@@ -21,10 +21,6 @@ void GymBandObject::SetTappable(bool flag) {
     ShowOutline(flag);
 }
 
-void GymBandObject::ShowOutlineImpl(bool flag) {
-    if (outlineFast) outlineFast->SetEnabled(flag);
-}
-
 void GymBandObject::OnInteractionAction(InteractionSystem& /*system*/) {
     if (!CanInteract || !storeClient) return;
     SetTappable(false);

@@ -58,10 +58,6 @@ void PaymentObject::SetTappable(bool flag) {
     ShowOutline(flag);
 }
 
-void PaymentObject::ShowOutlineImpl(bool flag) {
-    if (outlineFast) outlineFast->SetEnabled(flag);
-}
-
 void PaymentObject::OnInteractionAction(InteractionSystem& /*system*/) {
     if (!CanInteract || !storeClient) return;
     taken = true;

@@ -136,4 +136,8 @@ void Interactable::EndLongClickCheck() {
     GameManager::Instance().mainUIManager->EndLongClick();
 }
 
+void OutlinedInteractable::ShowOutlineImpl(bool flag) {
+    if (outlineFast) outlineFast->SetEnabled(flag);
+}
+
 }  // namespace tallowin
