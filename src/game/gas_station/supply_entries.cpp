@@ -68,6 +68,12 @@ void ShowCost(const SceneObject* group, float price) {
     if (auto* button = group->FindInChildren<PriceButton>()) button->SetCost(price);
 }
 
+// "Required: Fuel supply licence 2", with the key's text in front.
+std::string LicenseLine(std::string_view key, const FuelSupplyLicenseData& license) {
+    return fmt::format("{}: {} {}", LocalizationManager::GetLocalizedString(key),
+                       LocalizationManager::GetLocalizedString(license.GetName()), license.storeEntryId + 1);
+}
+
 // Runs `use` on the manager of this kind of delivery, when the forecourt has one.
 template <class Use>
 void WithOrders(SupplyOrderStatus::Kind kind, Use&& use) {
@@ -153,9 +159,7 @@ void BuyFuelOrderEntry::UpdateData() {
     // A delivery that no licence lists has no licence to name.
     RequiredLicense->Object().SetActive(license != nullptr);
     if (license) {
-        RequiredLicense->SetText(
-            fmt::format("{}: {} {}", LocalizationManager::GetLocalizedString("UI_REQUIRED_FUEL_SUPPLY_LICENSE"),
-                        LocalizationManager::GetLocalizedString(license->GetName()), license->storeEntryId + 1));
+        RequiredLicense->SetText(LicenseLine("UI_REQUIRED_FUEL_SUPPLY_LICENSE", *license));
     }
 }
 
@@ -345,9 +349,7 @@ void GasPumpUpgradeEntry::UpdateData() {
     bool licensesOwned = true;
     for (const FuelSupplyLicenseData* license : upgrade.requiredFuelSupplyLicenses) {
         if (!license) continue;
-        licenseLines.push_back(fmt::format("{}: {} {}", required,
-                                           LocalizationManager::GetLocalizedString(license->GetName()),
-                                           license->storeEntryId + 1));
+        licenseLines.push_back(LicenseLine("UI_REQUIRED", *license));
         licensesOwned = licensesOwned && license->IsUnlocked();
     }
     RequiredLicense->Object().SetActive(!licenseLines.empty());
