@@ -16,8 +16,6 @@ public:
     void OnInteractionAction(InteractionSystem& system) override;
 
 private:
-    void SetTappable(bool flag);
-
     Ref<StoreClient> storeClient;
 };
 

@@ -21,7 +21,6 @@ public:
     void OnInteractionAction(InteractionSystem& system) override;
 
 private:
-    void SetTappable(bool flag);
     bool IsTakenByWorker() const;
 
     Ref<StoreClient> storeClient;

@@ -140,4 +140,10 @@ void OutlinedInteractable::ShowOutlineImpl(bool flag) {
     if (outlineFast) outlineFast->SetEnabled(flag);
 }
 
+void OutlinedInteractable::SetTappable(bool flag) {
+    CanInteract = flag;
+    canInteractWithoutAim = flag;
+    ShowOutline(flag);
+}
+
 }  // namespace tallowin

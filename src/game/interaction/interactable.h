@@ -90,6 +90,11 @@ public:
     Ref<Outline> outlineFast;
 
     void ShowOutlineImpl(bool flag) override;
+
+protected:
+    // For what is tapped from behind the counter, where the player has no aim: tappable with or without it, and
+    // outlined while it is.
+    void SetTappable(bool flag);
 };
 
 }  // namespace tallowin
