@@ -42,6 +42,8 @@ namespace {
 // A delivery this close to arriving is free to hurry.
 constexpr float kNearlyThere = 0.01f;
 constexpr float kSecondsPerPremium = 30;
+// How often the running delivery's rows are written again.
+constexpr float kRenderEvery = 0.5f;
 
 void Click() {
     if (auto* sound = SoundEngine::TryInstance()) sound->PlayUIClip(UIClipType::CLICK);
@@ -212,6 +214,34 @@ void SupplyOrderStatus::OnCreated() {
     GameManager::PostInitialized.Subscribe(*this, &SupplyOrderStatus::Render);
 }
 
+namespace {
+
+// The status rows follow the deliveries of their kind: each is written again as one starts or ends.
+template <class Row>
+void FollowOrders(Row& row, SupplyOrderStatus::Kind kind) {
+    WithOrders(kind, [&row](auto& orders) {
+        orders.OnOrderEnded.Subscribe(row, &Row::Render);
+        orders.OnOrderStarted.Subscribe(row, &Row::Render);
+    });
+}
+
+void StopFollowingOrders(const Component& row, SupplyOrderStatus::Kind kind) {
+    WithOrders(kind, [&row](auto& orders) {
+        orders.OnOrderEnded.Unsubscribe(row);
+        orders.OnOrderStarted.Unsubscribe(row);
+    });
+}
+
+// True each time another `kRenderEvery` has gone by on `timer`.
+bool RenderDue(float& timer) {
+    timer += Time::Delta();
+    if (timer <= kRenderEvery) return false;
+    timer = 0;
+    return true;
+}
+
+}  // namespace
+
 void SupplyOrderStatus::OnFirstFrame() {
     StartRoutine(Start());
 }
@@ -220,18 +250,12 @@ Routine SupplyOrderStatus::Start() {
     timer = 0;
     co_await NextFrame();
     Render();
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Subscribe(*this, &SupplyOrderStatus::Render);
-        orders.OnOrderStarted.Subscribe(*this, &SupplyOrderStatus::Render);
-    });
+    FollowOrders(*this, kind);
 }
 
 void SupplyOrderStatus::OnDestroyed() {
     GameManager::PostInitialized.Unsubscribe(*this);
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Unsubscribe(*this);
-        orders.OnOrderStarted.Unsubscribe(*this);
-    });
+    StopFollowingOrders(*this, kind);
 }
 
 void SupplyOrderStatus::Render() {
@@ -247,11 +271,7 @@ void SupplyOrderStatus::Render() {
 }
 
 void SupplyOrderStatus::FrameTick() {
-    if (!watching) return;
-    timer += Time::Delta();
-    if (timer <= kRenderEvery) return;
-    timer = 0;
-    Render();
+    if (watching && RenderDue(timer)) Render();
 }
 
 void SupplyOrderStatus::UpdatePremiumVal() {
@@ -276,25 +296,16 @@ void SupplyOrderStatus::OnSpeedUpAdsClick() {
 }
 
 void SupplyOrderTimeElement::OnFirstFrame() {
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Subscribe(*this, &SupplyOrderTimeElement::Render);
-        orders.OnOrderStarted.Subscribe(*this, &SupplyOrderTimeElement::Render);
-    });
+    FollowOrders(*this, kind);
     Render();
 }
 
 void SupplyOrderTimeElement::OnDestroyed() {
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Unsubscribe(*this);
-        orders.OnOrderStarted.Unsubscribe(*this);
-    });
+    StopFollowingOrders(*this, kind);
 }
 
 void SupplyOrderTimeElement::FrameTick() {
-    timer += Time::Delta();
-    if (timer <= kRenderEvery) return;
-    timer = 0;
-    Render();
+    if (RenderDue(timer)) Render();
 }
 
 void SupplyOrderTimeElement::Render() {

@@ -146,8 +146,6 @@ public:
     void OnSpeedUpAdsClick();
 
 private:
-    static constexpr float kRenderEvery = 0.5f;
-
     Routine Start();
 
     int premiumVal = 0;
@@ -167,8 +165,6 @@ public:
     void Render();
 
 private:
-    static constexpr float kRenderEvery = 0.5f;
-
     float timer = 0;
 };
 
