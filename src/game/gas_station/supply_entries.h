@@ -82,6 +82,7 @@ public:
 
 // A row of the lists of deliveries and pump upgrades on offer: its name, what it does and its price, written again
 // on a change of language while it is shown. The three rows differ in what they bind and in what else they show.
+// Its bodies are made, once for each of the three, beside theirs.
 template <class Data>
 class SupplyOfferEntry : public Component, public IUpdatable {
 public:
