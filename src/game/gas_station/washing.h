@@ -71,7 +71,6 @@ public:
     bool IsAutoWashingOn() const { return isAutoWashingOn; }
     // Active, free, and with fluid in the first fluid type.
     bool IsAvailable() const;
-    ClientCar* WashedCar() const { return clientCar.Get(); }
 
     // Never called by the start of the game.
     void Init();
