@@ -18,6 +18,7 @@ public:
     bool wholeNumbers = false;
 
     float Value() const { return value; }
+    float Min() const { return min; }
     float Max() const { return max; }
     // Both keep the value within the bounds.
     void SetValue(float newValue);
