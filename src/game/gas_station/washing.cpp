@@ -149,6 +149,12 @@ void WashingStationsManager::OnCreated() {
     }
 }
 
+void WashingStationsManager::Init() {
+    for (const Ref<WashingStation>& station : washingStations) {
+        if (station) station->Init();
+    }
+}
+
 WashingStation* WashingStationsManager::GetWashingStation() const {
     if (washingStations.empty()) return nullptr;
     return washingStations[Random::Range(0, static_cast<int>(washingStations.size()))].Get();

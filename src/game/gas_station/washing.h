@@ -113,6 +113,8 @@ public:
     static inline Event<> WashingStationEndFilling;
 
     void OnCreated() override;
+    // Sets every station up; never called by the start of the game.
+    void Init();
 
     const std::vector<const CleaningFluidType*>& CleaningFluidTypes() const { return cleaningFluidTypes; }
     const std::vector<Ref<WashingStation>>& WashingStations() const { return washingStations; }

@@ -236,8 +236,9 @@ void JobDetailsScreen::OnAdSpeedUpClickComplete() {
     JobsManager::Instance().SpeedUpActiveJob(*job);
 }
 
+// Any repair that ends closes the screen as its OK would, click and all.
 void JobDetailsScreen::OnJobStatusChanged(ActiveJobDatabox& job) {
-    if (job.Status == JobStatus::Complete && IsVisible()) Close();
+    if (job.Status == JobStatus::Complete) OnOkClick();
 }
 
 // A finished job.
