@@ -60,7 +60,12 @@ void JobsManager::Init() {
         }
     }
     for (const Job& job : movedJobs) RestoreJob(*job);
+    ActiveJobDatabox::StatusChanged.Subscribe(*this, &JobsManager::OnJobStatusChanged);
     init = true;
+}
+
+void JobsManager::OnDestroyed() {
+    ActiveJobDatabox::StatusChanged.Unsubscribe(*this, &JobsManager::OnJobStatusChanged);
 }
 
 void JobsManager::RestoreJob(ActiveJobDatabox& job) {
@@ -85,6 +90,11 @@ void JobsManager::UpdateJobs(float timePassed) {
     // A copy, so that no handler can pull the list from under the loop.
     const std::vector<Job> jobs = jobsData;
     for (const Job& job : jobs) job->RegisterTimePassed(timePassed);
+}
+
+void JobsManager::OnJobStatusChanged(ActiveJobDatabox& /*job*/) {
+    // The records are the save's own, so this only has the next save written.
+    DataSaver::Instance().SaveActiveJobs(jobsData, /*force=*/false);
 }
 
 bool JobsManager::HasRoomForJob() const {

@@ -30,6 +30,7 @@ public:
     void Init();
     void UpdateJobs(float timePassed);
     void FrameTick() override;
+    void OnDestroyed() override;
 
     // Oldest first.
     const std::vector<Job>& ActiveJobs() const { return jobsData; }
@@ -67,9 +68,8 @@ public:
 private:
     // Puts the vehicle back on its lift, or on another where that one no longer exists.
     void RestoreJob(ActiveJobDatabox& job);
+    void OnJobStatusChanged(ActiveJobDatabox& job);
 
-    // The save's own records: a part that came, a running timer or a finished repair reaches the file with the next
-    // save of any kind.
     std::vector<Job> jobsData;
     bool init = false;
 };
