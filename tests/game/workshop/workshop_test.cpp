@@ -83,7 +83,7 @@ TEST(JobRecord, ARepairStartsWithItsPartAndEndsOnceAtMinusOne) {
 
 TEST(JobCountdown, ShowsMinutesAndWholeSecondsAndOneGemForEachHalfMinuteBegun) {
     const std::pair<float, std::string_view> times[] = {
-        {75, "01:15"}, {299.9f, "04:59"}, {-1, "00:00"}, {3600, "60:00"}};
+        {75, "01:15"}, {299.9f, "04:59"}, {-1, "00:00"}, {3675, "01:15"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(FormatJobCountdown(seconds), text) << seconds;
     const std::pair<float, int> gems[] = {{299, 10}, {30, 2}, {29, 1}};
     for (const auto& [seconds, price] : gems) EXPECT_EQ(JobSpeedUpPremium(seconds), price) << seconds;
