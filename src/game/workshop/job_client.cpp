@@ -122,10 +122,10 @@ void JobClient::AllowTalk(void (JobClient::*handler)()) {
     negotiationsClient->SetAllowNegotiations(true, /*changeDolarActive=*/true);
 }
 
+// The part's cloud stays: the job is still open, and its client comes back for it.
 void JobClient::OnStartLeaving() {
     negotiationsClient->SetOverrideSignPrefab({});
     negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/true);
-    negotiationsClient->HideClientCloud();
     HideCountdown();
 }
 

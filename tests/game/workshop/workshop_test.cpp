@@ -10,7 +10,9 @@
 #include "game/catalogue/license_data.h"
 #include "game/catalogue/product_data.h"
 #include "game/catalogue/product_manager.h"
+#include "game/clients/client_cloud.h"
 #include "game/clients/client_manager.h"
+#include "game/clients/negotiations_client.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
@@ -297,6 +299,34 @@ TEST_F(WorkshopTest, FiveJobsComeBackWithTheirClientsVehiclesAndTimersAfterANigh
     EXPECT_EQ(lifts.size(), 5u);
     EXPECT_GT(Active()[1]->JobVehicleData->Point->arm->LocalPosition().y,
               Active()[2]->JobVehicleData->Point->arm->LocalPosition().y);
+}
+
+TEST_F(WorkshopTest, AClientSentOutKeepsThePartsCloudAndDropsTheCountdown) {
+    const auto waiting = NewJob(kOats);
+    const auto repairing = NewJob(kBeans);
+    int left = 0;
+    Jobs().TryAddPartsFromCardbox(BoxOf(kBeans, 1), left);
+    CallClients();
+    JobClient& forPart = ClientOf(waiting);
+    JobClient& forRepair = ClientOf(repairing);
+    const auto hasCloud = [](JobClient& client) {
+        return client.storeClient->Object().FindInChildren<ClientCloud>() != nullptr;
+    };
+    const auto hasCountdown = [](JobClient& client) {
+        return client.storeClient->Object().FindInChildren<ClientWaitForJobCompleteTimer>() != nullptr;
+    };
+    // They have the length of the yard to walk.
+    session.WaitUntil(
+        "the cloud and the countdown", [&] { return hasCloud(forPart) && hasCountdown(forRepair); }, 60);
+
+    for (JobClient* client : {&forPart, &forRepair}) client->SetShouldLeave(true);
+    session.Wait(0.2);
+    for (JobClient* client : {&forPart, &forRepair}) {
+        EXPECT_TRUE(client->negotiationsClient->Leaving);
+        EXPECT_FALSE(client->negotiationsClient->CanInteract);
+    }
+    EXPECT_TRUE(hasCloud(forPart));
+    EXPECT_FALSE(hasCountdown(forRepair));
 }
 
 TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {
