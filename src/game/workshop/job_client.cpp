@@ -129,11 +129,12 @@ void JobClient::OnStartLeaving() {
     HideCountdown();
 }
 
+// The sign stays over the client: only the offer of a job takes it down.
 void JobClient::BeginTalk() {
     negotiationsClient->IsBusy = true;
     negotiationsClient->RotateTowardPlayer();
     negotiationsClient->SetTalkCameraActive(true);
-    negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/true);
+    negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/false);
     GameManager::Instance().mainUIManager->HideControls();
 }
 
@@ -153,6 +154,7 @@ void JobClient::StartJobNegotiationsDialog() {
     }
     negotiationsClient->OverrideOnInteractionAction = nullptr;
     BeginTalk();
+    negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/true);
     JobsManager::Instance().ShowJobNegotiationsScreen(*this);
 }
 

@@ -329,6 +329,23 @@ TEST_F(WorkshopTest, AClientSentOutKeepsThePartsCloudAndDropsTheCountdown) {
     EXPECT_FALSE(hasCountdown(forRepair));
 }
 
+TEST_F(WorkshopTest, TheDollarSignStaysOverAClientWhileTheRepairIsClaimed) {
+    const auto job = NewJob(kOats);
+    job->Status = JobStatus::Complete;
+    CallClients();
+    JobClient& client = ClientOf(job);
+    NegotiationsClient& talk = *client.negotiationsClient;
+    const auto hasSign = [&] { return client.storeClient->Object().FindChild("dollar_sign") != nullptr; };
+    session.WaitUntil(
+        "the dollar sign", [&] { return talk.CanInteract && hasSign(); }, 60);
+
+    talk.OverrideOnInteractionAction();
+    session.Wait(0.1);
+    EXPECT_TRUE(GameManager::Instance().mainUIManager->ClaimJobScreen->IsVisible());
+    EXPECT_FALSE(talk.CanInteract);
+    EXPECT_TRUE(hasSign());
+}
+
 TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {
     PreparedSave save;
     save.storeOpen = true;
