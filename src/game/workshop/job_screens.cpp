@@ -188,7 +188,7 @@ int JobDetailsScreen::GetRequiredPremium() const {
 }
 
 void JobDetailsScreen::RenderPremiumCost() {
-    premiumCostText->SetText(PremiumPriceText(GetRequiredPremium()));
+    premiumCostText->SetText(PremiumCostText(GetRequiredPremium()));
 }
 
 void JobDetailsScreen::UpdateAdSpeedUpButton() {
@@ -261,7 +261,7 @@ void ClaimJobScreen::Render() {
 
     const std::string raise =
         LocalizationManager::GetLocalizedStringParams("UI_RISE_PRICE", {TextArgument(UpgradeOfferPercentBonus)});
-    upgradeOfferButtonText->SetText(fmt::format("{}<br>{}", raise, PremiumPriceText(UpgradeOfferPremiumCost)));
+    upgradeOfferButtonText->SetText(fmt::format("{}<br>{}", raise, PremiumCostText(UpgradeOfferPremiumCost)));
     upgradeOfferButton->SetActive(!client->NegotiationsUpgraded);
 }
 
