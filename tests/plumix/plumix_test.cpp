@@ -155,6 +155,37 @@ TEST_F(PlumixTest, InterstitialsArePacedForEachLocation) {
     EXPECT_TRUE(shows("gameover"));
 }
 
+TEST_F(PlumixTest, WithoutAConfigurationInterstitialsArePacedByTheDefaults) {
+    server.reset();
+    ASSERT_FALSE(Start());
+    int refusals = 0;
+    const auto shows = [&refusals] {
+        return PlumixAdsManager::ShowInterstitial(
+            {}, [&] { ++refusals; }, "gameover");
+    };
+    const auto secondsLeft = [] { return PlumixAdsManager::GetInterstitialTimeLeftToShow("gameover"); };
+
+    // The first request makes the location wait until 60 s after the start.
+    RunFor(30 - Time::Now());
+    EXPECT_FALSE(shows());
+    EXPECT_NEAR(secondsLeft(), 30, 0.1);
+
+    // Once it is due, each attempt starts the delay, also one that no network can serve: the card is taken.
+    RunFor(31);
+    ASSERT_TRUE(ShowVideo());
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(refusals, 2);
+    EXPECT_NEAR(secondsLeft(), 60, 0.1);
+    const double due = Time::Now() + secondsLeft();
+
+    CloseCard();
+    RunFor(due - 0.5 - Time::Now());
+    EXPECT_FALSE(shows());
+    RunFor(1);
+    EXPECT_TRUE(shows());
+    EXPECT_EQ(refusals, 3);
+}
+
 TEST_F(PlumixTest, TheCacheFollowsTheConfigurationAndOutlivesTheServer) {
     ASSERT_TRUE(Start());
     EXPECT_THAT(server->TakeRequests(), ElementsAre(ContentServer::kConfigPath, kStillPath));

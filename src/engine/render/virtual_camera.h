@@ -45,7 +45,6 @@ public:
 
     // The virtual camera that has the view, or null.
     VirtualCamera* Live() const;
-    bool IsBlending() const { return blendFrom.has_value(); }
 
     // For the frame loop, once everything has moved.
     void Update();

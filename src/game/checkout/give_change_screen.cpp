@@ -6,6 +6,7 @@
 #include "game/checkout/checkout.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace tallowin {
 
@@ -23,9 +24,10 @@ void GiveChangeScreen::UpdateFigures() {
     if (std::exchange(complaining, false)) GameManager::Instance().HideMessage();
 }
 
-void GiveChangeScreen::Complain(InteractionError error) {
+void GiveChangeScreen::Complain(ErrorHint error) {
     complaining = true;
-    ShowInteractionError(error);
+    // Shifted left, clear of the payment screens on the right.
+    TutorialManager::ShowInteractionError(error, /*left=*/true);
 }
 
 void GiveChangeScreen::ResetChange() {
@@ -38,8 +40,8 @@ void GiveChangeScreen::CofirmChange() {
     if (!checkout) return;
     switch (checkout->ConfirmChange()) {
         case ChangeResult::Accepted: return Hide();
-        case ChangeResult::TooLittle: return Complain(InteractionError::WrongChange);
-        case ChangeResult::TooMuch: return Complain(InteractionError::WrongChangeTooMuch);
+        case ChangeResult::TooLittle: return Complain(ErrorHint::WrongChange);
+        case ChangeResult::TooMuch: return Complain(ErrorHint::WrongChangeTooMuch);
     }
 }
 
@@ -56,7 +58,7 @@ void ChangeButton::GiveChange() {
     Checkout* checkout = Checkout::AwaitingPlayer(CheckoutType::Cash);
     if (!checkout) return;
     auto& screen = *Object().FindInParents<GiveChangeScreen>();
-    if (!checkout->CanGiveMoreChange()) return screen.Complain(InteractionError::ToMuchChange);
+    if (!checkout->CanGiveMoreChange()) return screen.Complain(ErrorHint::ToMuchChange);
 
     checkout->AddMoreChange(model, GetChangeValue());
     SoundEngine::Instance().PlayPlayerEffect(Dollars ? PlayerEffect::BILL : PlayerEffect::COIN);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/ui/label.h"
-#include "game/checkout/interaction_error.h"
 #include "game/hud/base_ui_screen.h"
 
 namespace tallowin {
 
 class ChangeLabels;
+enum class ErrorHint;
 
 class GiveChangeScreen : public BaseUIScreen {
 public:
@@ -21,7 +21,7 @@ public:
     void CofirmChange();
     // Copies the till's figures, and takes back a complaint about the earlier ones.
     void UpdateFigures();
-    void Complain(InteractionError error);
+    void Complain(ErrorHint error);
 
 private:
     bool complaining = false;

@@ -14,17 +14,6 @@ void GymBandObject::Init(StoreClient& client) {
     SetTappable(true);
 }
 
-void GymBandObject::SetTappable(bool flag) {
-    CanInteract = flag;
-    // Scanned from behind the counter, where the player has no aim.
-    canInteractWithoutAim = flag;
-    ShowOutline(flag);
-}
-
-void GymBandObject::ShowOutlineImpl(bool flag) {
-    if (outlineFast) outlineFast->SetEnabled(flag);
-}
-
 void GymBandObject::OnInteractionAction(InteractionSystem& /*system*/) {
     if (!CanInteract || !storeClient) return;
     SetTappable(false);

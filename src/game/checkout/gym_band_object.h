@@ -7,20 +7,15 @@ namespace tallowin {
 
 class StoreClient;
 
-class GymBandObject : public Interactable {
+class GymBandObject : public OutlinedInteractable {
 public:
-    Ref<Outline> outlineFast;
-
     // Not tappable until the visitor holds it out.
     void OnSpawned();
     void Init(StoreClient& client);
 
-    void ShowOutlineImpl(bool flag) override;
     void OnInteractionAction(InteractionSystem& system) override;
 
 private:
-    void SetTappable(bool flag);
-
     Ref<StoreClient> storeClient;
 };
 

@@ -52,16 +52,6 @@ void PaymentObject::DisableInteraction() {
     SetTappable(false);
 }
 
-void PaymentObject::SetTappable(bool flag) {
-    CanInteract = flag;
-    canInteractWithoutAim = flag;
-    ShowOutline(flag);
-}
-
-void PaymentObject::ShowOutlineImpl(bool flag) {
-    if (outlineFast) outlineFast->SetEnabled(flag);
-}
-
 void PaymentObject::OnInteractionAction(InteractionSystem& /*system*/) {
     if (!CanInteract || !storeClient) return;
     taken = true;

@@ -8,10 +8,9 @@ namespace tallowin {
 
 class StoreClient;
 
-class PaymentObject : public Interactable {
+class PaymentObject : public OutlinedInteractable {
 public:
     CheckoutType PaymentType = CheckoutType::Cash;
-    Ref<Outline> outlineFast;
 
     // A mobile payment goes from hand to hand, away from any checkout.
     void Init(StoreClient& client, bool isMobile);
@@ -19,11 +18,9 @@ public:
     void EnableInteraction();
     void DisableInteraction();
 
-    void ShowOutlineImpl(bool flag) override;
     void OnInteractionAction(InteractionSystem& system) override;
 
 private:
-    void SetTappable(bool flag);
     bool IsTakenByWorker() const;
 
     Ref<StoreClient> storeClient;

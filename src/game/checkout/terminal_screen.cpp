@@ -1,8 +1,8 @@
 #include "game/checkout/terminal_screen.h"
 
 #include "game/checkout/checkout.h"
-#include "game/checkout/interaction_error.h"
 #include "game/core/sound_engine.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace tallowin {
@@ -43,7 +43,8 @@ void TerminalScreen::ConfirmPayment() {
     } else if (checkout->TryPayWithCard(*value)) {
         Hide();
     } else {
-        ShowInteractionError(InteractionError::WrongPayment);
+        // Shifted left, clear of the terminal on the right.
+        TutorialManager::ShowInteractionError(ErrorHint::WrongPayment, /*left=*/true);
     }
 }
 

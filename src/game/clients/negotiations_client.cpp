@@ -69,10 +69,6 @@ void NegotiationsClient::FrameTick() {
     OnStartLeaving.Raise();
 }
 
-void NegotiationsClient::ShowOutlineImpl(bool flag) {
-    outlineFast->SetEnabled(flag);
-}
-
 void NegotiationsClient::OnInteractionAction(InteractionSystem& /*system*/) {
     SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
     if (const auto takeOver = OverrideOnInteractionAction) return takeOver();

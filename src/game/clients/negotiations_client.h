@@ -27,7 +27,7 @@ int DrawVehicleOffer(OfferRange range);
 int RaisedVehicleOffer(int offer, int percentBonus);
 const VehicleProductData& OfferTermsOf(const Vehicle& vehicle);
 
-class NegotiationsClient : public Interactable, public IMobilePayer {
+class NegotiationsClient : public OutlinedInteractable, public IMobilePayer {
 public:
     // Builds a sign at the top of the scene, with its origin at the client's feet.
     using SignPrefab = std::function<SceneObject&()>;
@@ -36,7 +36,6 @@ public:
     Event<> OnStartLeaving;
 
     Ref<StoreClient> storeClient;
-    Ref<Outline> outlineFast;
     Ref<SceneObject> negotiationsCamera;
     // What a tap meets. It is there only while the client can be talked to, so it hides nothing from the player's aim.
     Ref<Collider> tapTarget;
@@ -72,7 +71,6 @@ public:
     void RejectNegotiations();
     bool TryBookMobilePayment(const std::function<void()>& onBooked) override;
 
-    void ShowOutlineImpl(bool flag) override;
     void OnInteractionAction(InteractionSystem& system) override;
 
     void OnEnabled() override;

@@ -57,7 +57,7 @@ void NegotiationsScreen::Render() {
 
     const std::string raise =
         LocalizationManager::GetLocalizedStringParams("UI_RISE_PRICE", {TextArgument(terms.UpgradeOfferPercentBonus)});
-    upgradeOfferButtonText->SetText(fmt::format("{}<br>{}", raise, PremiumPriceText(upgradeOfferPremiumCost)));
+    upgradeOfferButtonText->SetText(fmt::format("{}<br>{}", raise, PremiumCostText(upgradeOfferPremiumCost)));
     upgradeOfferButton->SetActive(!offer.IsUpgraded);
 }
 

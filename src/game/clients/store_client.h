@@ -137,7 +137,6 @@ public:
     const std::vector<const GymMachineTypeData*>& WantedGymMachines() const { return wantedGymMachines; }
     bool HasGymBand() const { return hasGymBand; }
     GymBandObject* GymBand() const { return gymBandObject.Get(); }
-    GymMachine* TargetGymMachine() const { return targetGymMachine.Get(); }
 
     // Speech bubbles: store_client_bubbles.cpp.
 

@@ -15,10 +15,6 @@ void TalkableClient::OnFirstFrame() {
     CanInteract = false;
 }
 
-void TalkableClient::ShowOutlineImpl(bool flag) {
-    outlineFast->SetEnabled(flag);
-}
-
 void TalkableClient::OnInteractionAction(InteractionSystem& /*system*/) {
     Log::Info("talkable client interaction");
     StartDialog();

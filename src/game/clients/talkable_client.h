@@ -9,7 +9,7 @@ class ClientModel;
 class StoreClient;
 class WalkingClient;
 
-class TalkableClient : public Interactable {
+class TalkableClient : public OutlinedInteractable {
 public:
     Event<> DialogFinished;
 
@@ -17,13 +17,11 @@ public:
     Ref<StoreClient> storeClient;
     Ref<WalkingClient> walkingClient;
     Ref<SceneObject> dialogCamera;
-    Ref<Outline> outlineFast;
     bool oneTimeDialog = false;
 
     void SetCanInteract(bool value) { CanInteract = value; }
     bool IsDialogActive() const { return isDialogActive; }
 
-    void ShowOutlineImpl(bool flag) override;
     void OnInteractionAction(InteractionSystem& system) override;
 
     void OnFirstFrame() override;

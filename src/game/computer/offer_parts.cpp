@@ -19,6 +19,7 @@ constexpr float kOwnedBorder = 3;
 constexpr float kPurchasePunch = 0.2f;
 constexpr float kPurchasePunchTime = 0.5f;
 constexpr float kPriceButtonPadding = 8;
+constexpr float kOfferEmojiSize = 60;
 
 }  // namespace
 
@@ -111,6 +112,13 @@ void ShowBuyOnce(PriceButton& button, SceneObject& ownedBadge, bool available, b
 
 void CelebratePurchase(SceneObject& ownedBadge) {
     PunchPanel(ownedBadge, kPurchasePunch, kPurchasePunchTime);
+}
+
+OfferTile AddOfferTile(UiParent list, const std::string& name, std::string emoji) {
+    Panel& tile = AddTile(list, name).Row(Theme::kGap);
+    AddEmoji(tile, std::move(emoji), kOfferEmojiSize);
+    Widget& texts = AddColumn(tile).Gap(0).FillWidth();
+    return {tile, texts};
 }
 
 std::string NumberedText(std::string_view key, int number) {

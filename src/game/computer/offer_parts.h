@@ -54,6 +54,13 @@ SceneObject& AddOwnedBadge(UiParent parent);
 void ShowBuyOnce(PriceButton& button, SceneObject& ownedBadge, bool available, bool owned);
 void CelebratePurchase(SceneObject& ownedBadge);
 
+// A tile for one thing on offer: a picture, then a column for its name and what it still needs.
+struct OfferTile {
+    Panel& tile;
+    Widget& texts;
+};
+OfferTile AddOfferTile(UiParent list, const std::string& name, std::string emoji);
+
 // The key's text, a blank and the number: "License 2".
 std::string NumberedText(std::string_view key, int number);
 // For a level counted from 0.

@@ -2,26 +2,11 @@
 
 #include "engine/text/localization.h"
 #include "game/catalogue/section_data.h"
-#include "game/computer/shop_wallet.h"
 #include "game/core/environment.h"
-#include "game/core/game_manager.h"
-#include "game/core/sound_engine.h"
-#include "game/hud/hud_parts.h"
-#include "game/hud/money_text.h"
 #include "game/save/data_saver.h"
 #include "game/store/store.h"
 
 namespace tallowin {
-namespace {
-
-constexpr float kSectionEmojiSize = 60;
-
-}  // namespace
-
-void SectionBuyEntry::OnCreated() {
-    // Buying one section spends money, and so opens the next without the screen being shown again.
-    ShopWallet::Changed.Subscribe(*this, &SectionBuyEntry::UpdateState);
-}
 
 void SectionBuyEntry::OnEnabled() {
     Localization::Get().LocaleChanged.Subscribe(*this, &SectionBuyEntry::UpdateData);
@@ -33,46 +18,29 @@ void SectionBuyEntry::OnDisabled() {
 
 void SectionBuyEntry::Init(const IBuyable& buy) {
     currentSection = &static_cast<const SectionData&>(buy);
-    notOwned->Object().name = fmt::format("buy_section_{}", currentSection->sectionId);
-    UpdateData();
-    UpdateState();
+    Bind("buy_section", currentSection->sectionId);
 }
 
 void SectionBuyEntry::UpdateData() {
-    const int id = currentSection->sectionId;
     SectionName->SetText(currentSection->GetName());
-    RequiredLevel->SetText(RequiredLevelText(currentSection->requiredStoreLevel));
-    RequiredSection->SetText(id == 0 ? "" : NumberedText("UI_REQUIRED_SECTION", id));
-    Price->SetText(PlainDollarsText(currentSection->price));
-    notOwned->SetCost(currentSection->price);
+    ShowNeeds(*RequiredSection, currentSection->sectionId, currentSection->requiredStoreLevel, currentSection->price);
 }
 
 void SectionBuyEntry::UpdateState() {
-    RequiredLevel->ShowMet(currentSection->HasEnoughLevel(), ownedColor, notOwnedColor);
-    RequiredSection->ShowMet(currentSection->HasEnoughSection(), ownedColor, notOwnedColor);
-    ShowBuyOnce(*notOwned, *owned, currentSection->IsAvailable(), currentSection->IsUnlocked());
+    ShowState(*RequiredSection, currentSection->HasEnoughLevel(), currentSection->HasEnoughSection(),
+              currentSection->IsAvailable(), currentSection->IsUnlocked());
 }
 
 void SectionBuyEntry::BuySection() {
-    SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
-    DataSaver& saver = DataSaver::Instance();
-    const bool canBuy = currentSection->IsAvailable() && saver.HasEnoughMoney(currentSection->price);
-    if (!canBuy || currentSection->IsUnlocked()) return SoundEngine::Instance().PlayUIClip(UIClipType::WRONG);
-
-    saver.SaveTogether([&] {
-        GameManager::Instance().DecreaseDollars(currentSection->price);
-        saver.IncreaseStoreEnlargements();
-    });
+    const bool onOffer = currentSection->IsAvailable() && !currentSection->IsUnlocked();
+    if (!Pay(onOffer, currentSection->price, [] { DataSaver::Instance().IncreaseStoreEnlargements(); })) return;
     Environment::Instance().store->UpdateSize(/*immediate=*/false, /*rebuildNavigation=*/true);
-    UpdateState();
-    CelebratePurchase(*owned);
+    ShowBought();
 }
 
 SceneObject& BuildSectionEntry(UiParent list) {
-    Panel& tile = AddTile(list, "section").Row(Theme::kGap);
+    auto [tile, texts] = AddOfferTile(list, "section", "🧱");
     auto& entry = tile.Object().Add<SectionBuyEntry>();
-    AddEmoji(tile, "🧱", kSectionEmojiSize);
-    Widget& texts = AddColumn(tile).Gap(0).FillWidth();
     entry.SectionName = AddHeading(texts).OneLine();
     AddCaption(texts, "SHOP_SECTION_USE").OneLine();
     entry.RequiredLevel = AddRequirement(texts);

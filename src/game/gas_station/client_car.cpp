@@ -56,6 +56,21 @@ void SetActionButtonsShown(bool shown) {
     }
 }
 
+// A pump or a washing station that a driver who waits for help lights up: the arrow, and the player's tap for him.
+template <class Stop>
+void CallPlayerTo(Stop& stop, std::function<void()> onTapped) {
+    stop.SetEnablePlayerInteraction(true);
+    stop.SetArrowActive(true);
+    stop.AddOnPlayerInteraction(std::move(onTapped));
+}
+
+template <class Stop>
+void StopCallingPlayer(Stop& stop) {
+    stop.ClearOnPlayerInteractionAction();
+    stop.SetEnablePlayerInteraction(false);
+    stop.SetArrowActive(false);
+}
+
 int WashFluidUse() {
     return Random::Range(1, 3) * ClientCar::kWashFluidStep;
 }
@@ -185,9 +200,7 @@ void ClientCar::OnArrivedAtPump() {
         Log::Info("Wanted cister fill amount: {}", stock);
         if (stock > 0) {
             storeClient->ShowNeedFuelingHelp();
-            pump.SetEnablePlayerInteraction(true);
-            pump.SetArrowActive(true);
-            pump.AddOnPlayerInteraction([this] { OnPumpTapped(); });
+            CallPlayerTo(pump, [this] { OnPumpTapped(); });
             StartWaitForHelpRoutine();
         } else {
             FuelUpFuelType = nullptr;
@@ -243,11 +256,7 @@ void ClientCar::OnPumpTapped() {
 }
 
 void ClientCar::OnPutInFuelingPistolToFuelFiller() {
-    if (GasPump* pump = TargetGasPump()) {
-        pump->ClearOnPlayerInteractionAction();
-        pump->SetEnablePlayerInteraction(false);
-        pump->SetArrowActive(false);
-    }
+    if (GasPump* pump = TargetGasPump()) StopCallingPlayer(*pump);
 }
 
 void ClientCar::OnPlayerHelpFuelingComplete(const FuelingFinishContext& done) {
@@ -309,9 +318,7 @@ void ClientCar::OnArrivedAtWashingStation() {
         }
         storeClient->clientModel->PlayIdle();
         storeClient->ShowNeedFuelingHelp();
-        station.SetEnablePlayerInteraction(true);
-        station.SetArrowActive(true);
-        station.AddOnPlayerInteraction([this] { OnStationTapped(); });
+        CallPlayerTo(station, [this] { OnStationTapped(); });
         StartWaitForHelpRoutine();
         // The car may have given up and gone before the bar is full.
         WashingMinigameManager::Instance().StartNew(*this, [car = Ref<ClientCar>(this)] {
@@ -435,10 +442,6 @@ void ClientCar::DriveOut() {
     StartMoveNextFrame(/*withObstacleChecks=*/false);
 }
 
-void ClientCar::LiftDistanceLimit() {
-    Player().ClearRequiredPoint();
-}
-
 void ClientCar::DelayedAction(float seconds, std::function<void()> action) {
     StartRoutine(AfterDelay(seconds, std::move(action)));
 }
@@ -462,13 +465,9 @@ Routine ClientCar::WaitForHelp() {
     while (PlayerIsWhileHelping) co_await Seconds(kHelpRecheck);
     if (auto* pumps = GasPumpsManager::TryInstance()) pumps->RemoveClientFromHelpNeeded(*this);
     if (GasPump* pump = TargetGasPump()) {
-        pump->ClearOnPlayerInteractionAction();
-        pump->SetEnablePlayerInteraction(false);
-        pump->SetArrowActive(false);
+        StopCallingPlayer(*pump);
     } else if (WashingStation* station = TargetWashingStation()) {
-        station->ClearOnPlayerInteractionAction();
-        station->SetEnablePlayerInteraction(false);
-        station->SetArrowActive(false);
+        StopCallingPlayer(*station);
     }
     storeClient->HideAllInfosInstant();
     storeClient->ShowFuelHelpFailure();

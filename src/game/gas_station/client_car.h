@@ -66,9 +66,6 @@ public:
     GasPump* TargetGasPump() const { return context.TargetGasPump.Get(); }
     WashingStation* TargetWashingStation() const { return context.TargetWashingStation.Get(); }
     StoreClient* Driver() const { return storeClient.Get(); }
-    bool ClientIn() const { return clientIn; }
-    ClientCarDestination Destination() const { return clientCarDestination; }
-    const Context& GetContext() const { return context; }
     bool IsDirty() const { return dirty; }
 
     void Initialize(const Context& newContext);
@@ -102,7 +99,6 @@ private:
     void OnStationTapped();
     void SettleFuelPrice(const FuelingFinishContext& done);
     void LeaveLater(float seconds);
-    void LiftDistanceLimit();
     void DriveOut();
     Routine WaitForHelp();
     Routine AfterDelay(float seconds, std::function<void()> action);

@@ -1,5 +1,7 @@
 #include "game/gas_station/fuel_cistern.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/time.h"
@@ -7,10 +9,12 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/gas_station/fuel_supply.h"
+#include "game/gas_station/fuel_type.h"
 #include "game/gas_station/supply_entries.h"
 #include "game/gas_station/supply_orders.h"
 #include "game/gas_station/tanker.h"
 #include "game/hud/main_ui_manager.h"
+#include "game/interaction/interaction_system.h"
 #include "game/store/store.h"
 
 namespace tallowin {
@@ -65,6 +69,12 @@ void FuelCistern::EndFilling() {
 
 void FuelCistern::OnInteractionAction(InteractionSystem& /*system*/) {
     if (ShopScreen* shop = SuppliesShop()) shop->ShowFuelSupplies();
+}
+
+void FuelCistern::ShowFocusHint(InteractionSystem& system, const ActionData& /*action*/) {
+    const std::string fuel = fuelType ? fuelType->GetName() : std::string{};
+    system.ShowInteractionInfo(
+        fmt::format("{} ({}/{})", fuel, static_cast<int>(fillAmount), static_cast<int>(capacity)));
 }
 
 void CisternsManager::OnCreated() {

@@ -44,6 +44,8 @@ public:
 
     // A tap opens the shop on the fuel deliveries.
     void OnInteractionAction(InteractionSystem& system) override;
+    // The aim reads out the fuel and how much of it is left.
+    void ShowFocusHint(InteractionSystem& system, const ActionData& action) override;
 
 private:
     Routine Fill(double start, int addedUnits);

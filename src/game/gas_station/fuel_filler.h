@@ -39,7 +39,6 @@ public:
     std::vector<Pistol> pistols;
 
     bool IsOpen() const { return isOpen; }
-    const FuelType* FuelTypeWanted() const { return fuelType; }
 
     // At a pump, with the hose's far end on it.
     void Initialize(ClientCar& car, const MaterialPtr& paint, Ref<SceneObject> hoseEnd);

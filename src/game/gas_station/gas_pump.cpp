@@ -33,9 +33,7 @@ PricedItem PricedFuel(const FuelType& fuel) {
         .unitPrice = fuel.unitPrice,
         .hasCost = false,
         .marketPrice = fuel.MarketPrice,
-        .maxValue = fuel.MarketPrice * 2,
-        .minValue = 0.01f,
-        .maxPremiumValue = 0,
+        .maxValue = fuel.MarketPrice * kMaxFuelPriceFactor,
         .getPrice = [&fuel] { return fuel.MyStorePrice(); },
         .setPrice = [&fuel](float price) { fuel.SetMyStorePrice(price); },
     };

@@ -29,7 +29,10 @@ std::string FuelBannerPriceText(float price);
 inline constexpr std::string_view kFuelBannerPlaceholder = "<color=#88888811>00000.00</color>";
 
 struct PricedItem;
-// What the price screen needs of a fuel: the price it sets is not kept.
+// How far above its market price a fuel may be priced.
+inline constexpr float kMaxFuelPriceFactor = 1.5f;
+// What the price screen needs of a fuel: the price it sets is not kept. The lowest price and the largest charge stay
+// those of the item before.
 PricedItem PricedFuel(const FuelType& fuel);
 
 // One fuel's slot on a pump: its name, its price and how full its cistern is.

@@ -53,6 +53,8 @@ const Vec3 kPumpTagAt{0, -0.13f, 0.005f};
 constexpr float kStationTagScale = 2.5f;
 constexpr float kEmptyBar = 0.001f;
 constexpr float kBannerTextHeight = 0.42f;
+constexpr float kWarningHeight = 0.2f;
+const Color kWarningColour = Color::Hex(0xC8452F);
 constexpr float kArrowDown = 90;
 // The tyres of the client car and of the tanker.
 constexpr float kWheelRadius = 0.37f;
@@ -137,21 +139,33 @@ GasStationData ReadData(const DataNode& data) {
     return read;
 }
 
+// A pump or a washing station: what a car drives up to along the station's paths, and the player uses once the car
+// waits there. Its parts are named after the stop.
+template <class Stop>
+void BuildCarStop(Stop& stop, SceneObject& station, const std::string& name) {
+    stop.Object().Child(name + "_collider").SetLayer(kInteractableLayer);
+    stop.defaultAction = ActionType::USE;
+    stop.CanInteract = false;
+    stop.InSpline = BuildPath(station.Child(name + "_in_path"));
+    stop.OutSpline = BuildPath(station.Child(name + "_out_path"));
+    stop.NpcUsePosition = station.Child(name + "_npc_point");
+}
+
+// The warning over a stop that has run dry, hidden until it does.
+SceneObject& AddRunDryWarning(SceneObject& at, float width, std::string key) {
+    AddWorldLabel(at, {width, kWarningHeight}, kWarningColour).SetKey(std::move(key));
+    at.SetActive(false);
+    return at;
+}
+
 void BuildPump(GasPump& pump, SceneObject& station, const std::vector<const FuelType*>& fuels) {
     SceneObject& node = pump.Object();
-    node.Child("pump_0_collider").SetLayer(kInteractableLayer);
+    BuildCarStop(pump, station, "pump_0");
     pump.FuelTypes = fuels;
-    pump.defaultAction = ActionType::USE;
-    pump.CanInteract = false;
-    pump.InSpline = BuildPath(station.Child("pump_0_in_path"));
-    pump.OutSpline = BuildPath(station.Child("pump_0_out_path"));
-    pump.NpcUsePosition = station.Child("pump_0_npc_point");
     pump.FuelPumpObject = node.Child("pump_0_pistol");
     pump.LinePoint = node.Child("pump_0_line_point");
     pump.arrow = BuildArrow(node.Child("pump_0_arrow"), /*sideways=*/false);
-    pump.lowFuelInfo = AddWorldLabel(node.Child("pump_0_low_fuel"), {0.9f, 0.2f}, Color::Hex(0xC8452F)).Object();
-    pump.lowFuelInfo->Get<WorldLabel>().SetKey("CLIENT_INFO_EMPTY_GAS_PUMP");
-    pump.lowFuelInfo->SetActive(false);
+    pump.lowFuelInfo = AddRunDryWarning(node.Child("pump_0_low_fuel"), 0.9f, "CLIENT_INFO_EMPTY_GAS_PUMP");
     const auto slots = NumberedChildren(node, "pump_0_label");
     for (std::size_t index = 0; index < slots.size(); ++index) {
         SceneObject& slot = *slots[index];
@@ -183,14 +197,9 @@ void BuildCistern(FuelCistern& cistern, SceneObject& station, int index, const F
 
 void BuildWashingStation(WashingStation& wash, SceneObject& station, const WashingData& price, float washTime) {
     SceneObject& node = wash.Object();
-    node.Child("washing_station_0_collider").SetLayer(kInteractableLayer);
-    wash.defaultAction = ActionType::USE;
-    wash.CanInteract = false;
+    BuildCarStop(wash, station, "washing_station_0");
     wash.washingData = &price;
     wash.AutoWashingDuration = washTime;
-    wash.InSpline = BuildPath(station.Child("washing_station_0_in_path"));
-    wash.OutSpline = BuildPath(station.Child("washing_station_0_out_path"));
-    wash.NpcUsePosition = station.Child("washing_station_0_npc_point");
     wash.NpcNeedHelpPosition = station.Child("washing_station_0_help_point");
     wash.CenterPoint = station.Child("washing_station_0_centre");
     wash.washingGun = node.Child("washing_station_0_gun");
@@ -198,9 +207,8 @@ void BuildWashingStation(WashingStation& wash, SceneObject& station, const Washi
     wash.ToOutline = wash.washingGun;
     wash.arrow = BuildArrow(node.Child("washing_station_0_arrow"), /*sideways=*/true);
     wash.priceLabel = AddPriceTag(node.Child("washing_station_0_price"), {}, kStationTagScale);
-    wash.lowSupplyInfo = node.Child("washing_station_0_low_supply");
-    AddWorldLabel(*wash.lowSupplyInfo, {1.6f, 0.2f}, Color::Hex(0xC8452F)).SetKey("CLIENT_INFO_EMPTY_WASHING_STATION");
-    wash.lowSupplyInfo->SetActive(false);
+    wash.lowSupplyInfo =
+        AddRunDryWarning(node.Child("washing_station_0_low_supply"), 1.6f, "CLIENT_INFO_EMPTY_WASHING_STATION");
 
     SceneObject& spray = wash.CenterPoint->AddChild("washing_particles");
     // Foam that rains from the gantry onto the car.
@@ -249,7 +257,7 @@ LineRenderer& AddHose(SceneObject& parent) {
 
 // A car that comes to be washed wears road dust over its paint: a dull brown cast that leaves its colour known.
 std::shared_ptr<Texture> RoadDust() {
-    static constexpr Rgba kDust{214, 198, 170, 255};
+    static constexpr Rgba kDust{178, 156, 124, 255};
     Bitmap dust({1, 1});
     dust.At(0, 0) = kDust;
     return std::make_shared<Texture>(std::move(dust));
@@ -318,11 +326,12 @@ void BuildTools(PlayerObject& player, const std::vector<const FuelType*>& fuels)
 
     auto& gun = player.Camera->AddChild("washing_gun_in_hand").Add<WashingGunTool>();
     auto& spray =
-        AddParticles(AddHandTool(player, gun, "washing_gun").Child("nozzle"), {.coneAngle = 12,
-                                                                               .lifetime = 0.4f,
+        AddParticles(AddHandTool(player, gun, "washing_gun").Child("nozzle"), {.coneAngle = 10,
+                                                                               .rate = 160,
+                                                                               .lifetime = 0.35f,
                                                                                .speed = 4,
-                                                                               .startSize = 0.03f,
-                                                                               .endSize = 0.12f,
+                                                                               .startSize = 0.04f,
+                                                                               .endSize = 0.22f,
                                                                                .colour = Color::Hex(0xDDF1FF)});
     spray.emissionEnabled = false;
     spray.Object().SetLayer(kDefaultLayer);

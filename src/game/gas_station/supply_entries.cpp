@@ -42,6 +42,8 @@ namespace {
 // A delivery this close to arriving is free to hurry.
 constexpr float kNearlyThere = 0.01f;
 constexpr float kSecondsPerPremium = 30;
+// How often the running delivery's rows are written again.
+constexpr float kRenderEvery = 0.5f;
 
 void Click() {
     if (auto* sound = SoundEngine::TryInstance()) sound->PlayUIClip(UIClipType::CLICK);
@@ -66,6 +68,12 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 void ShowCost(const SceneObject* group, float price) {
     if (!group) return;
     if (auto* button = group->FindInChildren<PriceButton>()) button->SetCost(price);
+}
+
+// "Required: Fuel supply licence 2", with the key's text in front.
+std::string LicenseLine(std::string_view key, const FuelSupplyLicenseData& license) {
+    return fmt::format("{}: {} {}", LocalizationManager::GetLocalizedString(key),
+                       LocalizationManager::GetLocalizedString(license.GetName()), license.storeEntryId + 1);
 }
 
 // Runs `use` on the manager of this kind of delivery, when the forecourt has one.
@@ -109,26 +117,38 @@ void CleaningFluidEntry::Render() {
         ShowLevel(*cleaningFluidType, cleaningFluidType->GetAmount(), cleaningFluidType->MaxCapacity());
 }
 
-void BuyFuelOrderEntry::Init(const IBuyable& buyable) {
-    fuelOrderData = dynamic_cast<const FuelOrderData*>(&buyable);
+template <class Data>
+void SupplyOfferEntry<Data>::Init(const IBuyable& buyable) {
+    bound = dynamic_cast<const Data*>(&buyable);
     UpdateData();
-    UpdateAvailable();
+    UpdateState();
 }
 
-void BuyFuelOrderEntry::OnEnabled() {
-    Localization::Get().LocaleChanged.Subscribe(*this, &BuyFuelOrderEntry::UpdateData);
+template <class Data>
+void SupplyOfferEntry<Data>::OnEnabled() {
+    Localization::Get().LocaleChanged.Subscribe(*this, [this] { UpdateData(); });
 }
 
-void BuyFuelOrderEntry::OnDisabled() {
+template <class Data>
+void SupplyOfferEntry<Data>::OnDisabled() {
     Localization::Get().LocaleChanged.Unsubscribe(*this);
 }
 
+template <class Data>
+void SupplyOfferEntry<Data>::ShowOffer(const SceneObject* buyGroup) {
+    Name->SetText(bound->GetName());
+    Desc->SetText(bound->GetDescription());
+    Price->SetText(PlainDollarsText(bound->unitPrice));
+    ShowCost(buyGroup, bound->unitPrice);
+}
+
+template class SupplyOfferEntry<FuelOrderData>;
+template class SupplyOfferEntry<CleaningFluidOrderData>;
+template class SupplyOfferEntry<GasPumpUpgrade>;
+
 void BuyFuelOrderEntry::UpdateData() {
     if (!fuelOrderData) return;
-    Name->SetText(fuelOrderData->GetName());
-    Desc->SetText(fuelOrderData->GetDescription());
-    Price->SetText(PlainDollarsText(fuelOrderData->unitPrice));
-    ShowCost(ownedLicenseGroup.Get(), fuelOrderData->unitPrice);
+    ShowOffer(ownedLicenseGroup.Get());
     const FuelSupplyLicenseData* license = nullptr;
     if (const auto* supply = FuelSupplyManager::TryInstance()) {
         for (const FuelSupplyLicenseData* each : supply->LicensedFuelSupplies) {
@@ -141,9 +161,7 @@ void BuyFuelOrderEntry::UpdateData() {
     // A delivery that no licence lists has no licence to name.
     RequiredLicense->Object().SetActive(license != nullptr);
     if (license) {
-        RequiredLicense->SetText(
-            fmt::format("{}: {} {}", LocalizationManager::GetLocalizedString("UI_REQUIRED_FUEL_SUPPLY_LICENSE"),
-                        LocalizationManager::GetLocalizedString(license->GetName()), license->storeEntryId + 1));
+        RequiredLicense->SetText(LicenseLine("UI_REQUIRED_FUEL_SUPPLY_LICENSE", *license));
     }
 }
 
@@ -170,25 +188,8 @@ bool BuyFuelOrderEntry::OnBuyClick() {
     return true;
 }
 
-void BuyCleaningFluidOrderEntry::Init(const IBuyable& buyable) {
-    orderData = dynamic_cast<const CleaningFluidOrderData*>(&buyable);
-    UpdateData();
-}
-
-void BuyCleaningFluidOrderEntry::OnEnabled() {
-    Localization::Get().LocaleChanged.Subscribe(*this, &BuyCleaningFluidOrderEntry::UpdateData);
-}
-
-void BuyCleaningFluidOrderEntry::OnDisabled() {
-    Localization::Get().LocaleChanged.Unsubscribe(*this);
-}
-
 void BuyCleaningFluidOrderEntry::UpdateData() {
-    if (!orderData) return;
-    Name->SetText(orderData->GetName());
-    Desc->SetText(orderData->GetDescription());
-    Price->SetText(PlainDollarsText(orderData->unitPrice));
-    ShowCost(&Object(), orderData->unitPrice);
+    if (orderData) ShowOffer(&Object());
 }
 
 bool BuyCleaningFluidOrderEntry::OnBuyClick() {
@@ -213,6 +214,34 @@ void SupplyOrderStatus::OnCreated() {
     GameManager::PostInitialized.Subscribe(*this, &SupplyOrderStatus::Render);
 }
 
+namespace {
+
+// The status rows follow the deliveries of their kind: each is written again as one starts or ends.
+template <class Row>
+void FollowOrders(Row& row, SupplyOrderStatus::Kind kind) {
+    WithOrders(kind, [&row](auto& orders) {
+        orders.OnOrderEnded.Subscribe(row, &Row::Render);
+        orders.OnOrderStarted.Subscribe(row, &Row::Render);
+    });
+}
+
+void StopFollowingOrders(const Component& row, SupplyOrderStatus::Kind kind) {
+    WithOrders(kind, [&row](auto& orders) {
+        orders.OnOrderEnded.Unsubscribe(row);
+        orders.OnOrderStarted.Unsubscribe(row);
+    });
+}
+
+// True each time another `kRenderEvery` has gone by on `timer`.
+bool RenderDue(float& timer) {
+    timer += Time::Delta();
+    if (timer <= kRenderEvery) return false;
+    timer = 0;
+    return true;
+}
+
+}  // namespace
+
 void SupplyOrderStatus::OnFirstFrame() {
     StartRoutine(Start());
 }
@@ -221,18 +250,12 @@ Routine SupplyOrderStatus::Start() {
     timer = 0;
     co_await NextFrame();
     Render();
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Subscribe(*this, &SupplyOrderStatus::Render);
-        orders.OnOrderStarted.Subscribe(*this, &SupplyOrderStatus::Render);
-    });
+    FollowOrders(*this, kind);
 }
 
 void SupplyOrderStatus::OnDestroyed() {
     GameManager::PostInitialized.Unsubscribe(*this);
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Unsubscribe(*this);
-        orders.OnOrderStarted.Unsubscribe(*this);
-    });
+    StopFollowingOrders(*this, kind);
 }
 
 void SupplyOrderStatus::Render() {
@@ -248,11 +271,7 @@ void SupplyOrderStatus::Render() {
 }
 
 void SupplyOrderStatus::FrameTick() {
-    if (!watching) return;
-    timer += Time::Delta();
-    if (timer <= kRenderEvery) return;
-    timer = 0;
-    Render();
+    if (watching && RenderDue(timer)) Render();
 }
 
 void SupplyOrderStatus::UpdatePremiumVal() {
@@ -277,25 +296,16 @@ void SupplyOrderStatus::OnSpeedUpAdsClick() {
 }
 
 void SupplyOrderTimeElement::OnFirstFrame() {
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Subscribe(*this, &SupplyOrderTimeElement::Render);
-        orders.OnOrderStarted.Subscribe(*this, &SupplyOrderTimeElement::Render);
-    });
+    FollowOrders(*this, kind);
     Render();
 }
 
 void SupplyOrderTimeElement::OnDestroyed() {
-    WithOrders(kind, [this](auto& orders) {
-        orders.OnOrderEnded.Unsubscribe(*this);
-        orders.OnOrderStarted.Unsubscribe(*this);
-    });
+    StopFollowingOrders(*this, kind);
 }
 
 void SupplyOrderTimeElement::FrameTick() {
-    timer += Time::Delta();
-    if (timer <= kRenderEvery) return;
-    timer = 0;
-    Render();
+    if (RenderDue(timer)) Render();
 }
 
 void SupplyOrderTimeElement::Render() {
@@ -316,18 +326,12 @@ void SupplyOrderTimeElement::Render() {
     label->SetKey(coming ? "UI_SUPPLIER_ON_THE_WAY" : "UI_NO_INCOMING_DELIVERY");
 }
 
-void GasPumpUpgradeEntry::Init(const IBuyable& buyable) {
-    gasPumpUpgrade = dynamic_cast<const GasPumpUpgrade*>(&buyable);
-    UpdateData();
-    UpdateAvailable();
-}
-
 void GasPumpUpgradeEntry::OnEnabled() {
+    SupplyOfferEntry::OnEnabled();
     const auto again = [this] {
         UpdateData();
         UpdateAvailable();
     };
-    Localization::Get().LocaleChanged.Subscribe(*this, [this] { UpdateData(); });
     GameManager::StoreLevelChanged.Subscribe(*this, again);
     FuelSupplyManager::LicenseUnlocked.Subscribe(*this, again);
     FuelSupplyManager::NewCisternUnlocked.Subscribe(*this, [again](const FuelType&) { again(); });
@@ -335,7 +339,7 @@ void GasPumpUpgradeEntry::OnEnabled() {
 }
 
 void GasPumpUpgradeEntry::OnDisabled() {
-    Localization::Get().LocaleChanged.Unsubscribe(*this);
+    SupplyOfferEntry::OnDisabled();
     GameManager::StoreLevelChanged.Unsubscribe(*this);
     FuelSupplyManager::LicenseUnlocked.Unsubscribe(*this);
     FuelSupplyManager::NewCisternUnlocked.Unsubscribe(*this);
@@ -345,10 +349,7 @@ void GasPumpUpgradeEntry::OnDisabled() {
 void GasPumpUpgradeEntry::UpdateData() {
     if (!gasPumpUpgrade) return;
     const GasPumpUpgrade& upgrade = *gasPumpUpgrade;
-    Name->SetText(upgrade.GetName());
-    Desc->SetText(upgrade.GetDescription());
-    Price->SetText(PlainDollarsText(upgrade.unitPrice));
-    ShowCost(ownedLicenseGroup.Get(), upgrade.unitPrice);
+    ShowOffer(ownedLicenseGroup.Get());
     const bool levelReached = DataSaver::Instance().GetStoreLevel() >= upgrade.RequiredStoreLevel;
     RequiredStoreLevel->SetText(fmt::format("{} {}", LocalizationManager::GetLocalizedString("UI_REQUIRED_STORE_LEVEL"),
                                             upgrade.RequiredStoreLevel + 1));
@@ -359,9 +360,7 @@ void GasPumpUpgradeEntry::UpdateData() {
     bool licensesOwned = true;
     for (const FuelSupplyLicenseData* license : upgrade.requiredFuelSupplyLicenses) {
         if (!license) continue;
-        licenseLines.push_back(fmt::format("{}: {} {}", required,
-                                           LocalizationManager::GetLocalizedString(license->GetName()),
-                                           license->storeEntryId + 1));
+        licenseLines.push_back(LicenseLine("UI_REQUIRED", *license));
         licensesOwned = licensesOwned && license->IsUnlocked();
     }
     RequiredLicense->Object().SetActive(!licenseLines.empty());
@@ -401,7 +400,6 @@ bool GasPumpUpgradeEntry::OnBuyClick() {
 namespace {
 
 constexpr float kRowWidth = 720;
-constexpr float kEntryEmojiSize = 60;
 
 template <class Entry>
 Entry& AddLevelRow(UiParent parent, const std::string& name) {
@@ -433,19 +431,6 @@ void AddStatusRow(UiParent parent, const std::string& name, SupplyOrderStatus::K
         status.OnSpeedUpAdsClick();
     });
     buttons.Object().SetActive(false);
-}
-
-// A picture, then the name and what is bought over the lines that say what it still needs; the button at the end.
-struct OfferTile {
-    Panel& tile;
-    Widget& texts;
-};
-
-OfferTile AddOfferTile(UiParent list, const std::string& name, std::string emoji) {
-    Panel& tile = AddTile(list, name).Row(Theme::kGap);
-    AddEmoji(tile, std::move(emoji), kEntryEmojiSize);
-    Widget& texts = AddColumn(tile).Gap(0).FillWidth();
-    return {tile, texts};
 }
 
 // What is missing before the thing can be bought, in words: "Required: Fuel supply licence 2".

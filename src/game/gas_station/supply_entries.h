@@ -80,42 +80,52 @@ public:
     void Render() override;
 };
 
-class BuyFuelOrderEntry : public Component, public IUpdatable {
+// A row of the lists of deliveries and pump upgrades on offer: its name, what it does and its price, written again
+// on a change of language while it is shown. The three rows differ in what they bind and in what else they show.
+// Its bodies are made, once for each of the three, beside theirs.
+template <class Data>
+class SupplyOfferEntry : public Component, public IUpdatable {
 public:
     Ref<Label> Name;
     Ref<Label> Desc;
     Ref<Label> Price;
+
+    // Takes a `Data`.
+    void Init(const IBuyable& buyable) override;
+    virtual void UpdateData() = 0;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    // The name, the description and the price; the buy button under `buyGroup` pales while it is out of reach.
+    void ShowOffer(const SceneObject* buyGroup);
+
+    const Data* bound = nullptr;
+};
+
+class BuyFuelOrderEntry : public SupplyOfferEntry<FuelOrderData> {
+public:
     Ref<Label> RequiredLicense;
     Ref<SceneObject> ownedLicenseGroup;
     Ref<SceneObject> notOwnedLicenseGroup;
-    const FuelOrderData* fuelOrderData = nullptr;
+    const FuelOrderData*& fuelOrderData = bound;
 
-    void Init(const IBuyable& buyable) override;
     void UpdateState() override { UpdateAvailable(); }
-    void UpdateData();
+    void UpdateData() override;
     void UpdateAvailable();
     // False when the delivery was refused.
     bool OnBuyClick();
-
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
-class BuyCleaningFluidOrderEntry : public Component, public IUpdatable {
+class BuyCleaningFluidOrderEntry : public SupplyOfferEntry<CleaningFluidOrderData> {
 public:
-    Ref<Label> Name;
-    Ref<Label> Desc;
-    Ref<Label> Price;
-    const CleaningFluidOrderData* orderData = nullptr;
+    const CleaningFluidOrderData*& orderData = bound;
 
-    void Init(const IBuyable& buyable) override;
     // Empty by design: a fluid delivery needs no licence.
     void UpdateState() override {}
-    void UpdateData();
+    void UpdateData() override;
     bool OnBuyClick();
-
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 // The running delivery of one kind, with its speed-up buttons until its tanker is on the road.
@@ -137,8 +147,6 @@ public:
     void OnSpeedUpAdsClick();
 
 private:
-    static constexpr float kRenderEvery = 0.5f;
-
     Routine Start();
 
     int premiumVal = 0;
@@ -158,16 +166,11 @@ public:
     void Render();
 
 private:
-    static constexpr float kRenderEvery = 0.5f;
-
     float timer = 0;
 };
 
-class GasPumpUpgradeEntry : public Component, public IUpdatable {
+class GasPumpUpgradeEntry : public SupplyOfferEntry<GasPumpUpgrade> {
 public:
-    Ref<Label> Name;
-    Ref<Label> Desc;
-    Ref<Label> Price;
     Ref<Label> RequiredLicense;
     Ref<Label> RequiredStoreLevel;
     Ref<Label> RequiredGasPumpUpgrade;
@@ -177,14 +180,14 @@ public:
     Ref<SceneObject> notOwnedLicenseGroup;
     Ref<Button> buyButton;
     Ref<SceneObject> ownedLabel;
-    const GasPumpUpgrade* gasPumpUpgrade = nullptr;
+    const GasPumpUpgrade*& gasPumpUpgrade = bound;
 
-    void Init(const IBuyable& buyable) override;
     void UpdateState() override { UpdateAvailable(); }
-    void UpdateData();
+    void UpdateData() override;
     void UpdateAvailable();
     bool OnBuyClick();
 
+    // Also written again when the store's level, the licences, the cisterns or the pumps' upgrades change.
     void OnEnabled() override;
     void OnDisabled() override;
 };

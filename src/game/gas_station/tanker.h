@@ -32,7 +32,6 @@ public:
     void OnEndFillingCistern() { StartMoveOutOfCity(); }
 
     const FuelType* CisternFuelType() const;
-    bool ServesCistern() const { return static_cast<bool>(fuelCistern); }
 
 protected:
     void OnPathEnd() override;

@@ -17,11 +17,23 @@ void WashingData::SetMyStorePrice(float price) const {
     PriceChanged.Raise();
 }
 
+// Neither a name nor a cost of its own; the lowest price and the largest charge stay those of the item before.
+PricedItem PricedWashing(const WashingData& washing) {
+    return {.name = washing.GetName(),
+            .pictured = &washing,
+            .unitPrice = washing.unitPrice,
+            .hasCost = false,
+            .marketPrice = washing.marketPrice,
+            .maxValue = washing.maxPriceFactor * washing.marketPrice,
+            .getPrice = [&washing] { return washing.MyStorePrice(); },
+            .setPrice = [&washing](float price) { washing.SetMyStorePrice(price); }};
+}
+
 void WashingStation::Init() {
     UpdatePriceLabel();
     if (priceLabel) {
         priceLabel->OverridenOnInteractionAction = [this] {
-            if (washingData) GameManager::Instance().ShowPriceChangeLabel(PricedProduct(*washingData));
+            if (washingData) GameManager::Instance().ShowPriceChangeLabel(PricedWashing(*washingData));
         };
     }
     CanInteract = false;
@@ -134,6 +146,12 @@ void WashingStationsManager::OnCreated() {
     if (!washingStationsContainer) return;
     for (WashingStation* station : washingStationsContainer->FindAllInChildren<WashingStation>()) {
         washingStations.emplace_back(station);
+    }
+}
+
+void WashingStationsManager::Init() {
+    for (const Ref<WashingStation>& station : washingStations) {
+        if (station) station->Init();
     }
 }
 

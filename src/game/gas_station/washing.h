@@ -43,6 +43,10 @@ public:
     void SetMyStorePrice(float price) const override;
 };
 
+struct PricedItem;
+// What the price screen needs of the wash.
+PricedItem PricedWashing(const WashingData& washing);
+
 class WashingStation : public Interactable {
 public:
     // Sprays while the car stands in it.
@@ -67,7 +71,6 @@ public:
     bool IsAutoWashingOn() const { return isAutoWashingOn; }
     // Active, free, and with fluid in the first fluid type.
     bool IsAvailable() const;
-    ClientCar* WashedCar() const { return clientCar.Get(); }
 
     // Never called by the start of the game.
     void Init();
@@ -110,6 +113,8 @@ public:
     static inline Event<> WashingStationEndFilling;
 
     void OnCreated() override;
+    // Sets every station up; never called by the start of the game.
+    void Init();
 
     const std::vector<const CleaningFluidType*>& CleaningFluidTypes() const { return cleaningFluidTypes; }
     const std::vector<Ref<WashingStation>>& WashingStations() const { return washingStations; }

@@ -17,8 +17,8 @@ class WashingMinigameManager : public Singleton<WashingMinigameManager> {
 public:
     static constexpr float maxProgress = 100;
 
-    // Progress a second of hits.
-    float progressSpeed = 10;
+    // Progress a second of hits; the forecourt's data sets its own.
+    float progressSpeed = 1;
 
     bool IsRunning() const { return isRunning; }
     float Progress() const { return progress; }

@@ -43,7 +43,6 @@ public:
     bool IsBroken() const { return UsesCountToBroke <= 0; }
     bool IsDirty() const { return UsesCountToBeDirty <= 0; }
     const GymMachineData& Data() const { return static_cast<const GymMachineData&>(*furnitureData); }
-    const GymMachineTrainingTypeData* LastTrainingType() const { return lastTrainingTypeData; }
 
     void RepairMachine();
     void CleanMachine();

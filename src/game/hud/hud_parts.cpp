@@ -60,6 +60,10 @@ std::string PremiumPriceText(int price) {
     return fmt::format("<sprite index=1> {}", price);
 }
 
+std::string PremiumCostText(int price) {
+    return fmt::format("<sprite=1> {}", price);
+}
+
 void PunchPanel(SceneObject& panel, float strength, float duration) {
     Tween::KillAll(panel);
     panel.SetLocalScale(Vec3(1));

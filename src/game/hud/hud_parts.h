@@ -22,8 +22,10 @@ View& AddFittedView(UiParent parent, std::string name, Transition transition);
 // One of those in the HUD's left column, `top` below the safe area's edge.
 View& AddLeftPanel(UiParent safeArea, std::string name, float top, float maxHeight);
 
-// "<gem> 12"
+// "<gem> 12", in the long form of the tag.
 std::string PremiumPriceText(int price);
+// The same in the short form of the tag, which the negotiation and job screens write.
+std::string PremiumCostText(int price);
 // A short swell that draws the eye. One that is still running is finished first, so they never add up.
 void PunchPanel(SceneObject& panel, float strength, float duration);
 

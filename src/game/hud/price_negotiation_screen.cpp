@@ -51,7 +51,7 @@ void PriceNegotiationScreen::Render() {
 
 void PriceNegotiationScreen::RenderSliderGroup() {
     CalculatePremiumCost();
-    premiumCostText->SetText(PremiumPriceText(premiumCost));
+    premiumCostText->SetText(PremiumCostText(premiumCost));
     profitText->SetText(fmt::format("$ {:.2f}", slider->Value()));
 }
 

@@ -136,4 +136,14 @@ void Interactable::EndLongClickCheck() {
     GameManager::Instance().mainUIManager->EndLongClick();
 }
 
+void OutlinedInteractable::ShowOutlineImpl(bool flag) {
+    if (outlineFast) outlineFast->SetEnabled(flag);
+}
+
+void OutlinedInteractable::SetTappable(bool flag) {
+    CanInteract = flag;
+    canInteractWithoutAim = flag;
+    ShowOutline(flag);
+}
+
 }  // namespace tallowin

@@ -83,4 +83,18 @@ private:
     FingerId pressingFinger = kMouseFinger;
 };
 
+// One that its prefab gives an outline of its own, switched on and off with the focus, in place of the one that
+// the base finds or makes on the first focus.
+class OutlinedInteractable : public Interactable {
+public:
+    Ref<Outline> outlineFast;
+
+    void ShowOutlineImpl(bool flag) override;
+
+protected:
+    // For what is tapped from behind the counter, where the player has no aim: tappable with or without it, and
+    // outlined while it is.
+    void SetTappable(bool flag);
+};
+
 }  // namespace tallowin

@@ -114,13 +114,7 @@ void OpenShopObjective::HandleDone() {
 
 void GoToAreaObjective::SetActive() {
     PlayerObjective::SetActive();
-    AreaTriggerEnter* zone = nullptr;
-    for (const Ref<AreaTriggerEnter>& each : AreaTriggerEnter::Triggers) {
-        if (each && each->areaId == areaId) {
-            zone = each.Get();
-            break;
-        }
-    }
+    AreaTriggerEnter* zone = AreaTriggerEnter::Find(areaId);
     if (!zone) return;
     AreaTriggerEnter::OnTriggerEnterEvent.Subscribe(*this, &GoToAreaObjective::OnAreaEntered);
     if (showFollowingArrow) SetPlayersArrow(&zone->Object());

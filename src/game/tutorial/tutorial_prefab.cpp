@@ -207,10 +207,8 @@ SceneObject* NextLicenceButton(Ref<SceneObject> list) {
 
 // The stable is built again at each size, and its area with it.
 SceneObject* StableArea() {
-    for (const Ref<AreaTriggerEnter>& zone : AreaTriggerEnter::Triggers) {
-        if (zone && zone->areaId == kStableAreaId) return &zone->Object();
-    }
-    return nullptr;
+    AreaTriggerEnter* zone = AreaTriggerEnter::Find(kStableAreaId);
+    return zone ? &zone->Object() : nullptr;
 }
 
 // Whether a horse is due for this care: a lesson of care that no horse needs has nothing to teach with.

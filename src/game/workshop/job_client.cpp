@@ -1,8 +1,6 @@
 #include "game/workshop/job_client.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
+#include <algorithm>
 
 #include "engine/scene/scene.h"
 #include "engine/text/text_label.h"
@@ -14,6 +12,7 @@
 #include "game/core/environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/core/utils.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/save/data_saver.h"
 #include "game/workshop/job_screens.h"
@@ -26,13 +25,12 @@ constexpr float kJobClientTurnSpeed = 720;
 // Seconds that the client's words stay, and the moment after them at which the part's cloud comes up.
 constexpr float kThanksTime = 4;
 constexpr float kPartCloudDelay = 4.3f;
-constexpr int kCountdownSecondsAMinute = 60;
 
 }  // namespace
 
+// Minutes and seconds of the time left; whole hours are not shown.
 std::string FormatJobCountdown(float seconds) {
-    const int whole = static_cast<int>(std::max(seconds, 0.0f));
-    return fmt::format("{:02}:{:02}", whole / kCountdownSecondsAMinute, whole % kCountdownSecondsAMinute);
+    return Utils::GetTimeStringFromSeconds(static_cast<int>(std::max(seconds, 0.0f)), "mm\\:ss");
 }
 
 void ClientWaitForJobCompleteTimer::FrameTick() {
@@ -124,18 +122,19 @@ void JobClient::AllowTalk(void (JobClient::*handler)()) {
     negotiationsClient->SetAllowNegotiations(true, /*changeDolarActive=*/true);
 }
 
+// The part's cloud stays: the job is still open, and its client comes back for it.
 void JobClient::OnStartLeaving() {
     negotiationsClient->SetOverrideSignPrefab({});
     negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/true);
-    negotiationsClient->HideClientCloud();
     HideCountdown();
 }
 
+// The sign stays over the client: only the offer of a job takes it down.
 void JobClient::BeginTalk() {
     negotiationsClient->IsBusy = true;
     negotiationsClient->RotateTowardPlayer();
     negotiationsClient->SetTalkCameraActive(true);
-    negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/true);
+    negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/false);
     GameManager::Instance().mainUIManager->HideControls();
 }
 
@@ -155,6 +154,7 @@ void JobClient::StartJobNegotiationsDialog() {
     }
     negotiationsClient->OverrideOnInteractionAction = nullptr;
     BeginTalk();
+    negotiationsClient->SetAllowNegotiations(false, /*changeDolarActive=*/true);
     JobsManager::Instance().ShowJobNegotiationsScreen(*this);
 }
 

@@ -188,7 +188,7 @@ int JobDetailsScreen::GetRequiredPremium() const {
 }
 
 void JobDetailsScreen::RenderPremiumCost() {
-    premiumCostText->SetText(PremiumPriceText(GetRequiredPremium()));
+    premiumCostText->SetText(PremiumCostText(GetRequiredPremium()));
 }
 
 void JobDetailsScreen::UpdateAdSpeedUpButton() {
@@ -236,8 +236,9 @@ void JobDetailsScreen::OnAdSpeedUpClickComplete() {
     JobsManager::Instance().SpeedUpActiveJob(*job);
 }
 
+// Any repair that ends closes the screen as its OK would, click and all.
 void JobDetailsScreen::OnJobStatusChanged(ActiveJobDatabox& job) {
-    if (job.Status == JobStatus::Complete && IsVisible()) Close();
+    if (job.Status == JobStatus::Complete) OnOkClick();
 }
 
 // A finished job.
@@ -260,7 +261,7 @@ void ClaimJobScreen::Render() {
 
     const std::string raise =
         LocalizationManager::GetLocalizedStringParams("UI_RISE_PRICE", {TextArgument(UpgradeOfferPercentBonus)});
-    upgradeOfferButtonText->SetText(fmt::format("{}<br>{}", raise, PremiumPriceText(UpgradeOfferPremiumCost)));
+    upgradeOfferButtonText->SetText(fmt::format("{}<br>{}", raise, PremiumCostText(UpgradeOfferPremiumCost)));
     upgradeOfferButton->SetActive(!client->NegotiationsUpgraded);
 }
 

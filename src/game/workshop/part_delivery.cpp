@@ -110,10 +110,6 @@ void NpcMechanic::OnEnabled() {
     storeClient->clientModel->PlayIdle();
 }
 
-void NpcMechanic::ShowOutlineImpl(bool flag) {
-    outlineFast->SetEnabled(flag);
-}
-
 void NpcMechanic::OnTriggerEnter(Collider& other) {
     if (Time::Now() - lastGetCardboxTime < kLeastTimeBetweenBoxes || !DeliveredBox(other)) return;
     lastGetCardboxTime = Time::Now();

@@ -30,12 +30,11 @@ std::string_view InfoKey(AddCardboxToJobError error);
 
 }  // namespace part_delivery
 
-class NpcMechanic : public Interactable {
+class NpcMechanic : public OutlinedInteractable {
 public:
     // Only his speech bubbles are used.
     Ref<tallowin::StoreClient> storeClient;
     Ref<SceneObject> remainPartsCardboxSpawnPoint;
-    Ref<Outline> outlineFast;
 
     void ShowThanksForPartsInfo();
     void ShowInfoOnEmptyCardbox();
@@ -44,7 +43,6 @@ public:
     void ShowProperInfo();
     void RotateTowardPlayer();
 
-    void ShowOutlineImpl(bool flag) override;
     void OnInteractionAction(InteractionSystem& system) override;
     void OnEnabled() override;
     void OnTriggerEnter(Collider& other) override;

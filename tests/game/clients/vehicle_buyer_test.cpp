@@ -143,6 +143,7 @@ TEST_F(VehicleBuyerTest, AnOfferIsRaisedOnceOnlyForEnoughGemsAndAnsweredOnce) {
     NegotiationsScreen& screen = *GameManager::Instance().mainUIManager->NegotiationsScreen;
     const int first = Offer();
     TalkToBuyer(robot, *buyer);
+    EXPECT_THAT(screen.upgradeOfferButtonText->GetText(), testing::EndsWith("<br><sprite=1> 2"));
 
     saver.DecreasePremium(saver.GetPremium() - 1);
     screen.OnUpgradeOffer();

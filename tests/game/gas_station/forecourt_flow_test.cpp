@@ -323,6 +323,21 @@ protected:
     StockedFluid fluid;
 };
 
+TEST_F(WashingTest, AStationSetUpByItsManagerTakesNoTapAndSignsALowStockAsItFalls) {
+    WashingStationsManager& stations = WashingStationsManager::Instance();
+    station.SetEnablePlayerInteraction(true);
+    station.SetArrowActive(true);
+    stations.Init();
+    EXPECT_FALSE(station.CanInteract);
+    EXPECT_FALSE(station.arrow->IsActiveSelf());
+    EXPECT_FALSE(station.lowSupplyInfo->IsActiveSelf());
+
+    stations.DecreaseCleaningFluidAmount(fluid.productId, 98);
+    EXPECT_FALSE(station.lowSupplyInfo->IsActiveSelf());
+    stations.DecreaseCleaningFluidAmount(fluid.productId, 1);
+    EXPECT_TRUE(station.lowSupplyInfo->IsActiveSelf());
+}
+
 TEST_F(WashingTest, ACarIsWashedAutomaticallyThenTheDriverPaysForTheWashAtTheTill) {
     ClientCar& car = SendCarToWash(/*needHelp=*/false);
     const Ref<ClientCar> carRef = car;

@@ -5,6 +5,8 @@
 #include "engine/scene/screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_engine.h"
+#include "game/gas_station/fuel_cistern.h"
+#include "game/gas_station/fuel_type.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/hud/message_screen.h"
 #include "game/interaction/grabbed_object.h"
@@ -170,6 +172,19 @@ TEST_F(InteractionTest, APressIsATapOrALongPressUnlessItDriftsOrIsTakenAway) {
     EXPECT_EQ(probe.taps, 1);
     EXPECT_EQ(probe.longPresses, 1);
     EXPECT_EQ(System().Focused(), &probe);
+}
+
+TEST_F(InteractionTest, AFuelCisternInTheAimReadsOutItsFuelAndWholeUnitsLeft) {
+    FuelType diesel;
+    diesel.nameLocalizedString = "FUEL_DIESEL";
+    auto& cistern = AddBlock({0, 0, 2}).Add<FuelCistern>();
+    cistern.fuelType = &diesel;
+    cistern.capacity = 500.9f;
+    cistern.SetFillAmount(249.7f, /*save=*/false);
+    session.Wait(0.1);
+    ASSERT_EQ(System().Focused(), &cistern);
+    EXPECT_EQ(GameManager::Instance().mainUIManager->BottomMessageScreen->ActionName->GetText(),
+              diesel.GetName() + " (249/500)");
 }
 
 TEST_F(InteractionTest, AFreshMessageOutlastsAnEmptyAimForFiveSeconds) {

@@ -10,7 +10,9 @@
 #include "game/catalogue/license_data.h"
 #include "game/catalogue/product_data.h"
 #include "game/catalogue/product_manager.h"
+#include "game/clients/client_cloud.h"
 #include "game/clients/client_manager.h"
+#include "game/clients/negotiations_client.h"
 #include "game/clients/store_client.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_time_manager.h"
@@ -83,7 +85,7 @@ TEST(JobRecord, ARepairStartsWithItsPartAndEndsOnceAtMinusOne) {
 
 TEST(JobCountdown, ShowsMinutesAndWholeSecondsAndOneGemForEachHalfMinuteBegun) {
     const std::pair<float, std::string_view> times[] = {
-        {75, "01:15"}, {299.9f, "04:59"}, {-1, "00:00"}, {3600, "60:00"}};
+        {75, "01:15"}, {299.9f, "04:59"}, {-1, "00:00"}, {3675, "01:15"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(FormatJobCountdown(seconds), text) << seconds;
     const std::pair<float, int> gems[] = {{299, 10}, {30, 2}, {29, 1}};
     for (const auto& [seconds, price] : gems) EXPECT_EQ(JobSpeedUpPremium(seconds), price) << seconds;
@@ -297,6 +299,51 @@ TEST_F(WorkshopTest, FiveJobsComeBackWithTheirClientsVehiclesAndTimersAfterANigh
     EXPECT_EQ(lifts.size(), 5u);
     EXPECT_GT(Active()[1]->JobVehicleData->Point->arm->LocalPosition().y,
               Active()[2]->JobVehicleData->Point->arm->LocalPosition().y);
+}
+
+TEST_F(WorkshopTest, AClientSentOutKeepsThePartsCloudAndDropsTheCountdown) {
+    const auto waiting = NewJob(kOats);
+    const auto repairing = NewJob(kBeans);
+    int left = 0;
+    Jobs().TryAddPartsFromCardbox(BoxOf(kBeans, 1), left);
+    CallClients();
+    JobClient& forPart = ClientOf(waiting);
+    JobClient& forRepair = ClientOf(repairing);
+    const auto hasCloud = [](JobClient& client) {
+        return client.storeClient->Object().FindInChildren<ClientCloud>() != nullptr;
+    };
+    const auto hasCountdown = [](JobClient& client) {
+        return client.storeClient->Object().FindInChildren<ClientWaitForJobCompleteTimer>() != nullptr;
+    };
+    // They have the length of the yard to walk.
+    session.WaitUntil(
+        "the cloud and the countdown", [&] { return hasCloud(forPart) && hasCountdown(forRepair); }, 60);
+
+    for (JobClient* client : {&forPart, &forRepair}) client->SetShouldLeave(true);
+    session.Wait(0.2);
+    for (JobClient* client : {&forPart, &forRepair}) {
+        EXPECT_TRUE(client->negotiationsClient->Leaving);
+        EXPECT_FALSE(client->negotiationsClient->CanInteract);
+    }
+    EXPECT_TRUE(hasCloud(forPart));
+    EXPECT_FALSE(hasCountdown(forRepair));
+}
+
+TEST_F(WorkshopTest, TheDollarSignStaysOverAClientWhileTheRepairIsClaimed) {
+    const auto job = NewJob(kOats);
+    job->Status = JobStatus::Complete;
+    CallClients();
+    JobClient& client = ClientOf(job);
+    NegotiationsClient& talk = *client.negotiationsClient;
+    const auto hasSign = [&] { return client.storeClient->Object().FindChild("dollar_sign") != nullptr; };
+    session.WaitUntil(
+        "the dollar sign", [&] { return talk.CanInteract && hasSign(); }, 60);
+
+    talk.OverrideOnInteractionAction();
+    session.Wait(0.1);
+    EXPECT_TRUE(GameManager::Instance().mainUIManager->ClaimJobScreen->IsVisible());
+    EXPECT_FALSE(talk.CanInteract);
+    EXPECT_TRUE(hasSign());
 }
 
 TEST_F(WorkshopTest, AFullWorkshopOffersNoJobEvenBeforeItsClientsAreBack) {

@@ -34,7 +34,7 @@ const Sight kForecourtSights[] = {
 constexpr double kForecourtDrive = 90;
 constexpr float kCashReach = 1.2f;
 const Vec3 kStandAtTheFlap{-7.9f, 0, -29.45f};
-const Vec3 kStandInTheWash{5.4f, 0, -29.5f};
+const Vec3 kStandInTheWash{4.9f, 0, -29.6f};
 const Vec3 kWatchTheWash{13.8f, 0, -28.3f};
 
 void TakeDriversCash(Photographer& photographer, const StoreClient& driver) {

@@ -5,12 +5,16 @@
 #include "game/clients/store_client.h"
 #include "playtest/first_run.h"
 #include "playtest/gallery/features.h"
+#include "playtest/prepared_saves.h"
 
 namespace tallowin {
 namespace {
 
 const Vec3 kAisleView{-0.6f, 0, 4.2f};
 const Vec3 kQueueView{0.2f, 0, 1.2f};
+// Down the middle aisle of the full shop, where every cupboard is stocked.
+const Vec3 kFullAisleView{0, 0, 6};
+const Vec3 kFullAisleTarget{0, 1.2f, 20};
 constexpr float kChestHeight = 1.2f;
 constexpr float kBubbleHeight = 1.6f;
 constexpr double kProductInHandTime = 1.4;
@@ -49,6 +53,13 @@ void ShootShoppers(Photographer& photographer) {
         WaitForShopper(robot, "a complaint", [](StoreClient& shopper) { return !shopper.InfoPos->Children().empty(); });
     robot.LookAt(thrifty.Object().Position() + kUp * kBubbleHeight);
     photographer.Shoot("too_expensive");
+
+    StartFrom(session, FullShopSave());
+    GetIntoGame(robot);
+    robot.WalkTo(kFullAisleView);
+    WaitForShopper(robot, "a shopper in the full shop", [](StoreClient&) { return true; });
+    robot.LookAt(kFullAisleTarget);
+    photographer.Shoot("stocked_aisle");
 }
 
 }  // namespace tallowin

@@ -5,6 +5,13 @@
 
 namespace tallowin {
 
+AreaTriggerEnter* AreaTriggerEnter::Find(std::string_view id) {
+    for (const Ref<AreaTriggerEnter>& zone : Triggers) {
+        if (zone && zone->areaId == id) return zone.Get();
+    }
+    return nullptr;
+}
+
 void AreaTriggerEnter::OnTriggerEnter(Collider& other) {
     OnTriggerEnterEvent.Raise(areaId, other);
     Log::Info("AreaTriggerEnter areaId: {}, other: {}", areaId, other.Object().name);

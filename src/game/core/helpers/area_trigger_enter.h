@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -16,6 +17,9 @@ public:
     static inline Event<const std::string&, Collider&> OnTriggerEnterEvent;
 
     std::string areaId;
+
+    // The zone of that id that has had its first frame, or null.
+    static AreaTriggerEnter* Find(std::string_view id);
 
     void OnFirstFrame() override { Triggers.emplace_back(this); }
     void OnDestroyed() override { std::erase(Triggers, Ref(this)); }

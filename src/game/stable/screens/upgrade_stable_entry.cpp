@@ -2,74 +2,47 @@
 
 #include "engine/text/localization.h"
 #include "game/catalogue/stable_upgrade_data.h"
-#include "game/computer/shop_wallet.h"
 #include "game/core/environment.h"
-#include "game/core/game_manager.h"
-#include "game/core/sound_engine.h"
-#include "game/hud/hud_parts.h"
-#include "game/hud/money_text.h"
-#include "game/save/data_saver.h"
 
 namespace tallowin {
 namespace {
 
 constexpr int kStallsPerStableLevel = 2;
-constexpr float kStableEmojiSize = 60;
 
 }  // namespace
 
 void UpgradeStableEntry::OnCreated() {
-    // Buying one size spends money, and so opens the next.
-    ShopWallet::Changed.Subscribe(*this, &UpgradeStableEntry::UpdateState);
+    BuyOnceEntry::OnCreated();
     Localization::Get().LocaleChanged.Subscribe(*this, &UpgradeStableEntry::UpdateData);
 }
 
 void UpgradeStableEntry::Init(const IBuyable& buy) {
     upgradeData = &static_cast<const StableUpgradeData&>(buy);
-    notOwned->Object().name = fmt::format("buy_stable_{}", upgradeData->id);
-    UpdateData();
-    UpdateState();
+    Bind("buy_stable", upgradeData->id);
 }
 
 void UpgradeStableEntry::UpdateData() {
     const int id = upgradeData->id;
     Name->SetText(upgradeData->GetName());
     stallsText->SetKey("SHOP_STABLE_USE", (id + 1) * kStallsPerStableLevel);
-    RequiredLevel->SetText(RequiredLevelText(upgradeData->requiredStoreLevel));
-    RequiredPrevUpgrade->SetText(id == 0 ? "" : NumberedText("UI_REQUIRED_SECTION", id));
-    Price->SetText(PlainDollarsText(upgradeData->price));
-    notOwned->priceText->SetText(Price->GetText());
-    notOwned->SetCost(upgradeData->price);
+    ShowNeeds(*RequiredPrevUpgrade, id, upgradeData->requiredStoreLevel, upgradeData->price);
 }
 
 void UpgradeStableEntry::UpdateState() {
-    RequiredLevel->ShowMet(upgradeData->HasEnoughLevel(), ownedColor, notOwnedColor);
-    RequiredPrevUpgrade->ShowMet(upgradeData->IsPrevUpgradeOwn(), ownedColor, notOwnedColor);
-    ShowBuyOnce(*notOwned, *owned, upgradeData->IsAvailable(), upgradeData->IsUnlocked());
+    ShowState(*RequiredPrevUpgrade, upgradeData->HasEnoughLevel(), upgradeData->IsPrevUpgradeOwn(),
+              upgradeData->IsAvailable(), upgradeData->IsUnlocked());
 }
 
 void UpgradeStableEntry::Buy() {
-    SoundEngine::Instance().PlayUIClip(UIClipType::CLICK);
-    DataSaver& saver = DataSaver::Instance();
     Environment& environment = Environment::Instance();
-    const bool isOnOffer = upgradeData->IsAvailable() && !upgradeData->IsUnlocked();
-    if (!isOnOffer || !saver.HasEnoughMoney(upgradeData->price) || !environment.CanIncreaseStableLevel()) {
-        return SoundEngine::Instance().PlayUIClip(UIClipType::WRONG);
-    }
-
-    saver.SaveTogether([&] {
-        GameManager::Instance().DecreaseDollars(upgradeData->price);
-        environment.IncreaseStableLevel();
-    });
-    UpdateState();
-    CelebratePurchase(*owned);
+    const bool onOffer =
+        upgradeData->IsAvailable() && !upgradeData->IsUnlocked() && environment.CanIncreaseStableLevel();
+    if (Pay(onOffer, upgradeData->price, [&environment] { environment.IncreaseStableLevel(); })) ShowBought();
 }
 
 SceneObject& BuildStableUpgradeEntry(UiParent list) {
-    Panel& tile = AddTile(list, "stable_upgrade").Row(Theme::kGap);
+    auto [tile, texts] = AddOfferTile(list, "stable_upgrade", "🏠");
     auto& entry = tile.Object().Add<UpgradeStableEntry>();
-    AddEmoji(tile, "🏠", kStableEmojiSize);
-    Widget& texts = AddColumn(tile).Gap(0).FillWidth();
     entry.Name = AddHeading(texts).OneLine();
     entry.stallsText = AddCaption(texts).OneLine();
     entry.RequiredLevel = AddRequirement(texts);

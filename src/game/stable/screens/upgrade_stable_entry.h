@@ -1,25 +1,18 @@
 // A size of the stable in the shop. It is paid for at once, and the building is replaced.
 #pragma once
 
-#include "game/computer/offer_parts.h"
-#include "game/core/interfaces.h"
+#include "game/computer/buy_once_entry.h"
 
 namespace tallowin {
 
 class StableUpgradeData;
 
-class UpgradeStableEntry : public Component, public IUpdatable {
+// Its `Price` stands under the badge, where the price stays to be seen once the button has gone.
+class UpgradeStableEntry : public BuyOnceEntry {
 public:
     Ref<Label> Name;
     Ref<Label> stallsText;
-    Ref<Requirement> RequiredLevel;
     Ref<Requirement> RequiredPrevUpgrade;
-    // Under the badge, where the price stays to be seen once the button has gone.
-    Ref<Label> Price;
-    Ref<SceneObject> owned;
-    Ref<PriceButton> notOwned;
-    Color ownedColor = kDefaultOwnedColor;
-    Color notOwnedColor = kDefaultNotOwnedColor;
 
     // Takes a StableUpgradeData, and names the button "buy_stable_" and its id.
     void Init(const IBuyable& buy) override;
@@ -29,7 +22,7 @@ public:
     void OnCreated() override;
 
 private:
-    void UpdateData();
+    void UpdateData() override;
 
     const StableUpgradeData* upgradeData = nullptr;
 };

@@ -1,4 +1,8 @@
 #include "game/core/game_manager.h"
+#include "game/gas_station/fuel_type.h"
+#include "game/gas_station/gas_pump.h"
+#include "game/gas_station/washing.h"
+#include "game/hud/hud_parts.h"
 #include "game/hud/main_ui_manager.h"
 #include "game/store/price_label.h"
 #include "game/store/screens/edit_price_screen.h"
@@ -72,6 +76,37 @@ TEST_F(StoreScreensTest, ACheapItemAfterADearOneKeepsItsBoundsApartAndADiscarded
     ClickButton(robot, "price_confirm");
     EXPECT_FALSE(Screens().PriceScreen->IsVisible());
     EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(StoreScreensTest, AFuelOrTheWashGoesToHalfAgainItsMarketPriceWithinTheFloorAndCapOfTheProductBefore) {
+    EditPriceScreen& screen = *Screens().PriceScreen;
+    const ProductData& oats = Product(kOats);
+    FuelType diesel;
+    diesel.nameLocalizedString = "FUEL_DIESEL";
+    diesel.MarketPrice = 8;
+    WashingData wash;
+    wash.productId = 9000;
+    wash.marketPrice = 6;
+    wash.unitPrice = 6;
+
+    const struct {
+        PricedItem item;
+        float max;
+        std::string name;
+    } cases[] = {{PricedFuel(diesel), 12, diesel.LocalizedName()}, {PricedWashing(wash), 9, ""}};
+    for (const auto& each : cases) {
+        screen.Init(PricedProduct(oats));
+        GameManager::Instance().ShowPriceChangeLabel(each.item);
+        session.Wait(0.5);
+        EXPECT_FLOAT_EQ(screen.Slider->Min(), oats.unitPrice);
+        EXPECT_FLOAT_EQ(screen.Slider->Max(), each.max);
+        EXPECT_EQ(screen.ProductName->GetText(), each.name);
+        EXPECT_FALSE(screen.Cost->GetWidget().IsShown());
+        screen.UpdateSlider(each.max);
+        EXPECT_EQ(screen.PremiumPrice->GetText(), PremiumPriceText(oats.MaxPremiumValue())) << each.max;
+        GameManager::Instance().ShowInGame();
+        session.Wait(0.5);
+    }
 }
 
 TEST_F(StoreScreensTest, TheWarehouseHandsOutBoxfulsAndSkipsWhatIsNotInTheCatalogue) {
