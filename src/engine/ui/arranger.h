@@ -12,12 +12,12 @@ class Arranger {
 public:
     // Gives the widget its size and places everything below it.
     static void Arrange(Widget& widget, Vec2 size);
+    // The selected language is written from right to left, so rows and columns are laid out from the right.
+    static bool RowsFromRight();
 
 private:
     using Widgets = std::vector<Widget*>;
 
-    // The selected language is written from right to left.
-    static bool RowsFromRight();
     static bool KeepsLeftToRight(const Widgets& children);
     // A child's rectangle, from the top left corner inside its parent's padding; y runs down.
     struct Slot {

@@ -1,6 +1,7 @@
 #include "game/hud/tutorial_message_screen.h"
 
 #include "engine/scene/screen.h"
+#include "engine/ui/arranger.h"
 #include "game/core/sound_engine.h"
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
@@ -39,8 +40,10 @@ void TutorialMessageScreen::KeepClearOfTopRow(bool flag) {
     if (flag) {
         const Vec2 window = Screen::Size();
         const float shopScale = window.x / window.y < hud_layout::kShopNarrowAspect ? hud_layout::kShopNarrowScale : 1;
+        // Over the cart, which stands on the left where the shop's rows read from the right.
         GetView()
-            .Anchor(kBottomRight, {0, hud_layout::kTutorialOverCartBottom * shopScale})
+            .Anchor(Arranger::RowsFromRight() ? kBottomLeft : kBottomRight,
+                    {0, hud_layout::kTutorialOverCartBottom * shopScale})
             .MaxWidth(hud_layout::kTutorialOverCartWidth * shopScale);
     } else {
         GetView().Anchor(kTopLeft, {0, -hud_layout::kTutorialTop}).MaxWidth(hud_layout::kLeftColumnMaxWidth);
