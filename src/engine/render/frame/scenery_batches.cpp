@@ -143,6 +143,14 @@ const MeshPtr& SceneryBatches::MergeOf(Group& group, std::span<const Piece> piec
 
 MeshPtr SceneryBatches::Merge(std::span<const Piece> pieces) {
     auto merged = std::make_shared<Mesh>();
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const Piece& piece : pieces) {
+        vertices += piece.renderer->GetMesh()->vertices.size();
+        indices += piece.renderer->GetMesh()->sections.front().count;
+    }
+    merged->vertices.reserve(vertices);
+    merged->indices.reserve(indices);
     for (const Piece& piece : pieces) {
         const Mesh& mesh = *piece.renderer->GetMesh();
         const Mat4& matrix = piece.renderer->Object().Matrix();
