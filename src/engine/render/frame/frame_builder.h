@@ -25,6 +25,8 @@ public:
     FrameBuilder();
 
     ViewContents Build(const Vantage& view, const Visibility& visibility, const Lighting& lighting);
+    // See SceneryBatches::LetGoOfUploaded.
+    void LetGoOfUploaded(const std::function<bool(const Mesh&)>& isUploaded) { scenery.LetGoOfUploaded(isUploaded); }
 
 private:
     void AddMeshes(ViewContents& contents, const Vantage& view, const Visibility& visibility, const Lighting& lighting);
