@@ -1,6 +1,8 @@
 // Turns the scene into what one view has to draw, in the order it is drawn.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/frame/flat_list.h"
 #include "engine/render/frame/lighting.h"
