@@ -26,9 +26,28 @@ std::vector<Tap> TapsAcross(int from, int to) {
     return taps;
 }
 
+// Where both sides are even, each texel is the mean of its square of four, which whole numbers give exactly and fast.
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap smaller(bitmap.size / 2);
+    for (int y = 0; y < smaller.size.y; ++y) {
+        const Rgba* top = &bitmap.At(0, 2 * y);
+        const Rgba* bottom = &bitmap.At(0, 2 * y + 1);
+        Rgba* out = &smaller.At(0, y);
+        for (int x = 0; x < smaller.size.x; ++x, top += 2, bottom += 2) {
+            const auto mean = [&](std::uint8_t Rgba::*channel) {
+                return static_cast<std::uint8_t>(
+                    (top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) / 4);
+            };
+            out[x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return smaller;
+}
+
 }  // namespace
 
 Bitmap Minified(const Bitmap& bitmap) {
+    if (bitmap.size.x % 2 == 0 && bitmap.size.y % 2 == 0) return Halved(bitmap);
     Bitmap smaller(glm::max(bitmap.size / 2, 1));
     const std::vector<Tap> columns = TapsAcross(bitmap.size.x, smaller.size.x);
     const std::vector<Tap> rows = TapsAcross(bitmap.size.y, smaller.size.y);
