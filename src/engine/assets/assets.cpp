@@ -57,8 +57,13 @@ Sprite Assets::Picture(const std::string& name) {
 void Assets::Preload(const std::string& name) {
     if (models.contains(name)) return;
     const std::string file = fmt::format("models/{}.glb", name);
-    auto parse = [path = folder / file](const std::string& bytes) { return DecodeFile(path, bytes, ParseGltf); };
-    models.emplace(name, std::async(std::launch::async, std::move(parse), Read(file)));
+    // The task keeps what it was given for as long as the model is kept, so the file's bytes are moved out of it and
+    // let go of as soon as they are parsed.
+    auto parse = [path = folder / file, bytes = Read(file)]() mutable {
+        const std::string parsed = std::move(bytes);
+        return DecodeFile(path, parsed, ParseGltf);
+    };
+    models.emplace(name, std::async(std::launch::async, std::move(parse)));
 }
 
 const Model& Assets::GetModel(const std::string& name) {

@@ -149,6 +149,10 @@ private:
             if (skin) ReadBoneWeights(primitive, *mesh);
             ReadTriangles(primitive, firstVertex, *mesh);
         }
+        // Kept for as long as the model: not with the room that growing them one by one left over.
+        mesh->vertices.shrink_to_fit();
+        mesh->indices.shrink_to_fit();
+        mesh->boneWeights.shrink_to_fit();
         return mesh;
     }
 

@@ -69,6 +69,7 @@ RenderStats Renderer::Passes::DrawFrame(GLuint framebuffer, const Overlay& overl
         ClearAll(kBlack);
     }
     flats.DrawOverlay(overlay, screen);
+    builder.LetGoOfUploaded([this](const Mesh& mesh) { return device.HoldsMesh(mesh); });
     return device.Stats();
 }
 

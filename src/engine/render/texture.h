@@ -31,6 +31,10 @@ struct Bitmap {
     std::vector<Rgba> pixels;
 };
 
+// The next level of a mipmap: half the size, rounded down and at least 1, each texel the bilinear blend of the picture
+// at its centre, which is the mean of a square of four where the side is even.
+Bitmap Minified(const Bitmap& bitmap);
+
 class Texture {
 public:
     enum class Mipmaps { No, Yes };

@@ -35,6 +35,11 @@ Sprite GeneralProduct::ProductSprite() const {
     return loadedSprite;
 }
 
+void GeneralProduct::PreloadModel() const {
+    Assets& assets = Assets::Get();
+    if (assets.Exists(fmt::format("models/{}.glb", ModelName()))) assets.Preload(ModelName());
+}
+
 std::string GeneralProduct::ModelName() const {
     return AssetName(productPrefabName);
 }

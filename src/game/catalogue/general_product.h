@@ -35,6 +35,8 @@ public:
     // Both load on first use, and give nothing when the file is missing or unusable.
     const Model* ProductPrefab() const;
     Sprite ProductSprite() const;
+    // Starts reading the model on another thread, so that its first use waits less.
+    void PreloadModel() const;
     // What Assets::Instantiate knows the template by.
     std::string ModelName() const;
 

@@ -27,10 +27,15 @@ SceneObject& BuildScenery(const std::string& model, SceneObject* parent) {
 
 }  // namespace
 
+void PreloadLevel() {
+    Assets::Get().Preload("lot");
+    Assets::Get().Preload("store");
+}
+
 Level BuildLevel() {
     Assets& assets = Assets::Get();
     NameLayers(assets);
-    assets.Preload("store");
+    PreloadLevel();
 
     SceneObject& lot = BuildScenery("lot", nullptr);
     SceneObject& store = BuildScenery("store", nullptr);

@@ -15,6 +15,8 @@ struct Level {
     NavMeshSurface& surface;
 };
 
+// Starts reading the level's models, the largest of all, on other threads.
+void PreloadLevel();
 Level BuildLevel();
 
 // Puts a model that will stay where it is at a named point.

@@ -68,6 +68,8 @@ void FurnishStore(const Level& level, const Catalogue& catalogue) {
 // What is built earlier is created, ticks and hears of an event earlier. The save loads only after everything here has
 // had its first frame; what comes from the save is put into the world by GameManager::InitData.
 NavMeshSurface& BuildScene() {
+    // While the services and the catalogue are built.
+    PreloadLevel();
     SceneObject& managers = Scene::Get().Add("managers");
     BuildServices(managers);
     BuildDataSaver(managers);

@@ -263,6 +263,23 @@ TEST_F(RendererTest, StillSceneryOfOneMaterialIsOneCallForAllOfItThatIsSeen) {
     EXPECT_THAT(SeenAt({1.5f, 0, 5.6f}), Looks(kGreen));
 }
 
+TEST_F(RendererTest, AMergeIsDrawnFromTheGraphicsCardsCopyOnceItHasOne) {
+    Quality::Get().SetLevel(Quality::kLow);
+    const RenderStats empty = Shoot();
+    AddSceneryRow(Unlit(kRed));
+    const auto seenWhole = [&](const char* when) {
+        const RenderStats stats = Shoot();
+        EXPECT_EQ(stats.triangles - empty.triangles, 3 * kCubeTriangles) << when;
+        for (const float x : {-1.5f, 0.0f, 1.5f}) EXPECT_THAT(SeenAt({x, 0, 5.6f}), Looks(kRed)) << when << " " << x;
+    };
+    seenWhole("when merged");
+    seenWhole("the next frame");
+    camera.Object().SetPose({}, FromEuler({0, 180, 0}));
+    Shoot();
+    camera.Object().SetPose({}, {});
+    seenWhole("when looked at again");
+}
+
 TEST_F(RendererTest, AMergeOfSceneryThatNoViewDrawsAnyMoreIsLetGo) {
     Quality::Get().SetLevel(Quality::kLow);
     const MaterialPtr red = Unlit(kRed);

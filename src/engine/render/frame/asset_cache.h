@@ -21,6 +21,11 @@ public:
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
     }
     std::size_t Size() const { return entries.size(); }
+    // Not fooled by an entry for something gone that lived at the same address.
+    bool Holds(const Asset& asset) const {
+        const auto found = entries.find(&asset);
+        return found != entries.end() && !found->second.source.expired();
+    }
 
 private:
     struct Entry {

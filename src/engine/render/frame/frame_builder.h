@@ -1,6 +1,8 @@
 // Turns the scene into what one view has to draw, in the order it is drawn.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/frame/flat_list.h"
 #include "engine/render/frame/lighting.h"
@@ -25,6 +27,8 @@ public:
     FrameBuilder();
 
     ViewContents Build(const Vantage& view, const Visibility& visibility, const Lighting& lighting);
+    // See SceneryBatches::LetGoOfUploaded.
+    void LetGoOfUploaded(const std::function<bool(const Mesh&)>& isUploaded) { scenery.LetGoOfUploaded(isUploaded); }
 
 private:
     void AddMeshes(ViewContents& contents, const Vantage& view, const Visibility& visibility, const Lighting& lighting);

@@ -96,6 +96,18 @@ void SceneryBatches::Flush(DrawList& list, const Lighting& lighting) {
     }
 }
 
+void SceneryBatches::LetGoOfUploaded(const std::function<bool(const Mesh&)>& isUploaded) {
+    for (Group& group : groups) {
+        for (const Merged& merged : group.merges) {
+            if (merged.mesh->vertices.empty() || !isUploaded(*merged.mesh)) continue;
+            // Merge made it as a Mesh that is not const, and shares it with nothing but the draws.
+            auto& mesh = const_cast<Mesh&>(*merged.mesh);
+            mesh.vertices = {};
+            mesh.indices = {};
+        }
+    }
+}
+
 // In the order met, each piece joins the first cluster that stays lit alike with it.
 std::vector<SceneryBatches::Cluster> SceneryBatches::LitAlike(std::span<const Piece> pieces, bool indoors,
                                                               const Lighting& lighting) {
@@ -143,6 +155,14 @@ const MeshPtr& SceneryBatches::MergeOf(Group& group, std::span<const Piece> piec
 
 MeshPtr SceneryBatches::Merge(std::span<const Piece> pieces) {
     auto merged = std::make_shared<Mesh>();
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const Piece& piece : pieces) {
+        vertices += piece.renderer->GetMesh()->vertices.size();
+        indices += piece.renderer->GetMesh()->sections.front().count;
+    }
+    merged->vertices.reserve(vertices);
+    merged->indices.reserve(indices);
     for (const Piece& piece : pieces) {
         const Mesh& mesh = *piece.renderer->GetMesh();
         const Mat4& matrix = piece.renderer->Object().Matrix();

@@ -3,6 +3,7 @@
 // and fro does not merge anew every frame.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     void Add(const MeshRenderer& renderer, bool seen, bool indoors, float distance);
     // Into the list: the seen pieces of each group in as few draws as keep each one's lamps and rooms.
     void Flush(DrawList& list, const Lighting& lighting);
+    // A merge is only ever drawn, so once the graphics card has its copy, the vertices and triangles kept here are let
+    // go of; its sections and bounds stay.
+    void LetGoOfUploaded(const std::function<bool(const Mesh&)>& isUploaded);
 
 private:
     struct Piece {

@@ -37,6 +37,8 @@ public:
 
     Program& UseProgram(const std::string& name, ShaderVariant variant = {});
     void BindMesh(const MeshPtr& mesh) { meshes.For(mesh).Bind(); }
+    // Whether the graphics card has its copy of the mesh.
+    bool HoldsMesh(const Mesh& mesh) const { return meshes.Holds(mesh); }
     // Null binds plain white.
     void BindTexture(const std::shared_ptr<Texture>& texture);
 

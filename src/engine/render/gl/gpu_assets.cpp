@@ -38,11 +38,23 @@ void GpuTexture::Bind(Texture& texture) const {
 
 void GpuTexture::Upload(const Texture& texture, Texture::Region region) {
     if (region.IsEmpty()) return;
+    UploadLevel(0, texture.Pixels(), region);
+    if (!texture.HasMipmaps()) return;
+    // Made here rather than by the driver: drawing in software, it makes them by drawing, and to do so first finishes
+    // all that the frame has drawn so far, once for every texture.
+    Bitmap level = Minified(texture.Pixels());
+    for (GLint depth = 1;; ++depth) {
+        UploadLevel(depth, level, {{}, level.size});
+        if (level.size == IVec2(1)) return;
+        level = Minified(level);
+    }
+}
+
+void GpuTexture::UploadLevel(GLint depth, const Bitmap& pixels, Texture::Region region) {
     const IVec2 size = region.max - region.min;
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Size().x);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.min.x, region.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture.Pixels().At(region.min.x, region.min.y));
-    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.size.x);
+    glTexSubImage2D(GL_TEXTURE_2D, depth, region.min.x, region.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels.At(region.min.x, region.min.y));
 }
 
 void SetSmoothSampling(bool mipmaps) {

@@ -27,7 +27,9 @@ public:
     void Bind(Texture& texture) const;
 
 private:
+    // With the texture's mipmaps made anew, if it has them.
     static void Upload(const Texture& texture, Texture::Region region);
+    static void UploadLevel(GLint depth, const Bitmap& pixels, Texture::Region region);
 
     GlTexture name;
 };
