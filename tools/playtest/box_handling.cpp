@@ -15,6 +15,7 @@
 #include "game/store/shelves_list.h"
 #include "game/store/store.h"
 #include "playtest/interaction_skills.h"
+#include "playtest/watching_videos.h"
 
 namespace tallowin {
 namespace {
@@ -174,7 +175,15 @@ void PickUpBox(Robot& robot, CardboxGeneral& box) {
     for (int attempt = 0;; ++attempt) {
         if (attempt == kSightAttempts) throw Stuck(fmt::format("a place from which {} can be seen", box.Object().name));
         if (attempt > 0) session.Wait(kSightRetryWait);
-        robot.WalkTo(PlaceToReach(box));
+        // A box knocked aside on the way, or one that landed after the way was planned, may stand where the player
+        // meant to: the place is chosen again from where the walk ended.
+        try {
+            robot.WalkTo(PlaceToReach(box));
+        } catch (const Stuck&) {
+            // The store's bonus offer stands in the way of every step, and whoever asked for the box answers it.
+            if (IsBonusOffered()) throw;
+            continue;
+        }
         const std::optional<Vec3> point = PointInSight(Robot::Position(), box);
         if (!point) continue;
         robot.LookAt(*point);
