@@ -477,8 +477,23 @@ private:
         while (!ReadyJobOffer() && session.Elapsed() < until) session.Wait(1);
         if (JobClient* offering = ReadyJobOffer()) {
             TalkToJobClient(robot, *offering, "job_accept");
-            DeliverPart(AcceptJobOffer(robot, *offering).Id);
+            if (CanBringPart(*offering)) {
+                DeliverPart(AcceptJobOffer(robot, *offering).Id);
+            } else {
+                RejectJobOffer(robot);
+            }
         }
+    }
+
+    // A repair is taken on only if its part is in store, or its box can be paid for today: a job that waits for a
+    // part beyond the till holds a lift for as long.
+    static bool CanBringPart(const JobClient& client) {
+        const auto* part =
+            client.WantedProductId
+                ? dynamic_cast<const ProductData*>(ProductManager::Instance().GetProductData(*client.WantedProductId))
+                : nullptr;
+        if (!part) return false;
+        return UnitsInBoxes(*part) > 0 || UnitsInWarehouse(*part) > 0 || CanSpend(part->GetBoxPrice());
     }
 
     // A box of the part goes through the hatch; the mechanic sends back what he does not need.
