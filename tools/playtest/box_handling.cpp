@@ -15,6 +15,7 @@
 #include "game/store/shelves_list.h"
 #include "game/store/store.h"
 #include "playtest/interaction_skills.h"
+#include "playtest/watching_videos.h"
 
 namespace tallowin {
 namespace {
@@ -39,8 +40,11 @@ constexpr float kRestingSpin = 0.1f;
 // Boxes this near may still knock it, or land where the player would stand.
 constexpr float kNeighbourBoxes = 4;
 constexpr double kRestPatience = 20;
-// A customer who walks between the player and the box hides it for a moment: look again, from a new place.
+// A customer who walks between the player and the box hides it for a moment, and the walk may end a step from where
+// the box was seen: look again, from a new place.
 constexpr int kSightAttempts = 4;
+// A place this near one where the box could not be taken counts as tried.
+constexpr float kTriedPlace = 0.5f;
 constexpr double kSightRetryWait = 1;
 constexpr double kFocusPatience = 2;
 constexpr double kFocusPoll = 0.1;
@@ -108,11 +112,15 @@ std::optional<Way> WayPastBoxes(Vec3 stand) {
     return way;
 }
 
-// Of the places round the box from which it can be seen, the quickest to walk to. Sight is judged from where the
-// walk will really end. A place off the mesh ends at its edge, against a wall, and the walk stops a little short of
-// that, where the wall's corner may hide the box: such a place is taken only when there is no other.
-Vec3 PlaceToReach(const CardboxGeneral& box) {
+// Of the places round the box from which it can be seen, the quickest to walk to, but for those already tried. Sight
+// is judged from where the walk will really end. A place off the mesh ends at its edge, against a wall, and the walk
+// stops a little short of that, where the wall's corner may hide the box: such a place is taken only when there is
+// no other.
+Vec3 PlaceToReach(const CardboxGeneral& box, const std::vector<Vec3>& tried) {
     const Vec3 below = box.Object().Position() * Vec3(1, 0, 1);
+    const auto wasTried = [&](Vec3 place) {
+        return std::ranges::any_of(tried, [&](Vec3 each) { return glm::distance(each, place) < kTriedPlace; });
+    };
     std::optional<Way> best;
     std::optional<Way> bestAtEdge;
     for (const float reach : kBoxReaches) {
@@ -120,7 +128,7 @@ Vec3 PlaceToReach(const CardboxGeneral& box) {
             const float angle = 360.0f * static_cast<float>(approach) / kBoxApproaches;
             const Vec3 stand = below + AngleAxis(angle, kUp) * kForward * reach;
             const auto way = WayPastBoxes(stand);
-            if (!way) continue;
+            if (!way || wasTried(way->end)) continue;
             std::optional<Way>& kept = glm::length(Flat(way->end - stand)) > kOffMesh ? bestAtEdge : best;
             if ((kept && way->length >= kept->length) || !PointInSight(way->end, box)) continue;
             kept = way;
@@ -179,10 +187,21 @@ void PickUpBox(Robot& robot, CardboxGeneral& box) {
     WaitForBoxesToRest(robot, box);
     Session& session = robot.GetSession();
     const auto isFocused = [&box] { return InteractionSystem::Instance().Focused() == &box; };
+    std::vector<Vec3> tried;
     for (int attempt = 0;; ++attempt) {
         if (attempt == kSightAttempts) throw Stuck(fmt::format("a place from which {} can be seen", box.Object().name));
         if (attempt > 0) session.Wait(kSightRetryWait);
-        robot.WalkTo(PlaceToReach(box));
+        const Vec3 place = PlaceToReach(box, tried);
+        tried.push_back(place);
+        // A box knocked aside on the way, or one that landed after the way was planned, may stand where the player
+        // meant to: another place is chosen from where the walk ended.
+        try {
+            robot.WalkTo(place);
+        } catch (const Stuck&) {
+            // The store's bonus offer stands in the way of every step, and whoever asked for the box answers it.
+            if (IsBonusOffered()) throw;
+            continue;
+        }
         const std::optional<Vec3> point = PointInSight(Robot::Position(), box);
         if (!point) continue;
         robot.LookAt(*point);

@@ -54,7 +54,6 @@ constexpr float kRestockReserve = 120;
 // A little above what the market pays, as a careful shopkeeper asks.
 constexpr float kPriceAboveMarket = 1.05f;
 constexpr int kMostBoxesADay = 10;
-constexpr float kBoxStepAway = 1;
 constexpr double kShopperWait = 300;
 // A customer still in the store at nightfall is through the till well within this.
 constexpr double kLastShopperWait = 240;
@@ -128,6 +127,21 @@ CardboxGeneral* BoxToUnpack() {
         if (!topmost || box->Object().Position().y > topmost->Object().Position().y) topmost = box;
     }
     return topmost;
+}
+
+// The highest of the boxes that lie on this one, which hide it and must be taken off first: the mechanic hands back
+// what a repair did not need at one spot, where the boxes pile up.
+CardboxGeneral* BoxLyingOn(const CardboxGeneral& below) {
+    CardboxGeneral* highest = nullptr;
+    const Vec3 under = below.Object().Position();
+    for (CardboxGeneral* box : Environment::Instance().GetAllCardboxes()) {
+        const Vec3 gap = box->Object().Position() - under;
+        const float apart = glm::length(Vec2(gap.x, gap.z));
+        const float overlap = (std::max(below.size.x, below.size.z) + std::max(box->size.x, box->size.z)) / 2;
+        if (box == &below || gap.y < below.size.y / 2 || apart > overlap) continue;
+        if (!highest || box->Object().Position().y > highest->Object().Position().y) highest = box;
+    }
+    return highest;
 }
 
 float Dollars() {
@@ -220,11 +234,18 @@ private:
     // Every box that has goods for the shelves; what does not fit goes into the warehouse.
     void UnpackBoxes() {
         while (CardboxGeneral* box = BoxToUnpack()) {
+            if (CardboxGeneral* above = BoxLyingOn(*box)) {
+                const bool full = above->HasProducts();
+                PickUpBox(robot, *above);
+                if (full) {
+                    ThrowBoxInWarehouse(robot);
+                } else {
+                    ThrowBoxInBin(robot);
+                }
+                continue;
+            }
             const Ref<CardboxGeneral> carried(*box);
             const GeneralProduct& product = *box->GetProductData();
-            // From a step away, so that no post of the porch stands between the player and the box.
-            const Vec3 at = box->Object().Position() * Vec3(1, 0, 1);
-            robot.WalkTo(at + Normalized(Robot::Position() * Vec3(1, 0, 1) - at) * kBoxStepAway, kBoxStepAway / 2);
             PickUpBox(robot, *box);
             OpenBox(robot);
             while (carried && carried->HasProducts()) {
@@ -456,8 +477,23 @@ private:
         while (!ReadyJobOffer() && session.Elapsed() < until) session.Wait(1);
         if (JobClient* offering = ReadyJobOffer()) {
             TalkToJobClient(robot, *offering, "job_accept");
-            DeliverPart(AcceptJobOffer(robot, *offering).Id);
+            if (CanBringPart(*offering)) {
+                DeliverPart(AcceptJobOffer(robot, *offering).Id);
+            } else {
+                RejectJobOffer(robot);
+            }
         }
+    }
+
+    // A repair is taken on only if its part is in store, or its box can be paid for today: a job that waits for a
+    // part beyond the till holds a lift for as long.
+    static bool CanBringPart(const JobClient& client) {
+        const auto* part =
+            client.WantedProductId
+                ? dynamic_cast<const ProductData*>(ProductManager::Instance().GetProductData(*client.WantedProductId))
+                : nullptr;
+        if (!part) return false;
+        return UnitsInBoxes(*part) > 0 || UnitsInWarehouse(*part) > 0 || CanSpend(part->GetBoxPrice());
     }
 
     // A box of the part goes through the hatch; the mechanic sends back what he does not need.
@@ -651,7 +687,19 @@ private:
 }  // namespace career
 
 void PlayCareer(Session& session, int days, Json& report) {
+    // The tutorial's days are the first of the career, and are reported as they end.
+    Json& lessons = report["tutorial_days"] = Json::array();
+    GameTimeManager& clock = GameTimeManager::Instance();
+    GameTimeManager::DayEnd.Subscribe(clock, [&lessons] {
+        const DataSaver& saver = DataSaver::Instance();
+        const double dollars = std::round(double{saver.GetDollars()} * 100) / 100;
+        fmt::print(stderr, "career: tutorial day {:>2}  ${:>9.2f}  level {:>2}\n", saver.GetDayNumber(), dollars,
+                   saver.GetStoreLevel());
+        lessons.push_back(
+            {{"day", saver.GetDayNumber()}, {"dollars", dollars}, {"store_level", saver.GetStoreLevel()}});
+    });
     PlayTutorial(session, /*restartEachStep=*/false, report);
+    GameTimeManager::DayEnd.Unsubscribe(clock);
     Robot robot(session);
     career::CareerPlayer player(robot);
     Json& log = report["days"] = Json::array();

@@ -90,6 +90,12 @@ ActiveJobDatabox& AcceptJobOffer(Robot& robot, const JobClient& client) {
     return *client.GetJobData();
 }
 
+void RejectJobOffer(Robot& robot) {
+    robot.Press("job_reject");
+    robot.GetSession().WaitUntil("the offer to be turned down", [] { return !Robot::CanPress("job_reject"); });
+    robot.GetSession().Wait(kJobTalkEndTime);
+}
+
 void CloseJobDetails(Robot& robot) {
     robot.Press("job_details_ok");
     robot.GetSession().WaitUntil("the talk to end", [] { return !Robot::CanPress("job_details_ok"); });

@@ -20,6 +20,8 @@ bool TryTalkToJobClient(Robot& robot, const JobClient& client, std::string_view 
 void CloseJobDetails(Robot& robot);
 // On the offer's screen, at the price that it opens with. Returns the job.
 ActiveJobDatabox& AcceptJobOffer(Robot& robot, const JobClient& client);
+// On the offer's screen; returns once the talk is over.
+void RejectJobOffer(Robot& robot);
 // On the claim screen; returns once the client has paid.
 void ClaimJob(Robot& robot, const JobClient& client);
 
