@@ -44,17 +44,36 @@ const std::shared_ptr<Texture>& PaintableTexture::Current() {
 
 Bitmap& PaintableTexture::Edit(Texture::Region region) {
     ++revision;
+    uniform.fill(std::nullopt);
     return Current()->Edit(region);
 }
 
 void PaintableTexture::Clear() {
     if (!texture) texture = std::make_shared<Texture>(Bitmap(size));
-    std::ranges::fill(Edit({{}, size}).pixels, ToTexel(clearColor.ToVec4()));
+    const Rgba cleared = ToTexel(clearColor.ToVec4());
+    std::ranges::fill(Edit({{}, size}).pixels, cleared);
+    for (std::size_t channel = 0; channel < uniform.size(); ++channel)
+        uniform[channel] = cleared.*kTexelChannels[channel];
 }
 
 void PaintableTexture::Mix(Color color, MixTextureOp op, Vec4 channels) {
+    if (op == MixTextureOp::Override) {
+        const Rgba written = ToTexel(color.ToVec4());
+        bool changes = false;
+        for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
+            const auto index = static_cast<glm::length_t>(channel);
+            changes |= channels[index] > 0 && uniform[channel] != written.*kTexelChannels[channel];
+        }
+        if (!changes) return;
+        const std::array before = uniform;
+        OverrideChannels(Edit({{}, size}).pixels, color.ToVec4(), channels);
+        for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
+            const auto index = static_cast<glm::length_t>(channel);
+            uniform[channel] = channels[index] > 0 ? written.*kTexelChannels[channel] : before[channel];
+        }
+        return;
+    }
     const std::span<Rgba> texels = Edit({{}, size}).pixels;
-    if (op == MixTextureOp::Override) return OverrideChannels(texels, color.ToVec4(), channels);
     for (int channel = 0; channel < 4; ++channel) {
         if (channels[channel] <= 0) continue;
         // A channel has only 256 values, so each is worked out once.
