@@ -63,7 +63,7 @@ std::optional<SurfacePoint> ColliderProxy::Sweep(const Ray& ray, float radius, f
     return first;
 }
 
-ColliderIndex::ColliderIndex() : solidTree(new btDbvt), triggerTree(new btDbvt) {
+ColliderIndex::ColliderIndex() : solidTree(new btDbvt), triggerTree(new btDbvt), settingOffTriggerTree(new btDbvt) {
     collidingLayers.fill(kAllLayers);
 }
 
@@ -142,7 +142,7 @@ void ColliderIndex::Refit(ColliderProxy& proxy) {
         proxy.layer = collider.Object().GetLayer();
         proxy.isTrigger = collider.isTrigger;
     }
-    proxy.pieces = collider.WorldPieces();
+    collider.WorldPieces(proxy.pieces);
     proxy.bounds = {};
     for (const Convex& piece : proxy.pieces) proxy.bounds.Add(BoundsOf(piece));
 
@@ -150,14 +150,21 @@ void ColliderIndex::Refit(ColliderProxy& proxy) {
     if (proxy.pieces.empty()) {
         Unlink(proxy);
     } else if (proxy.leaf) {
-        TreeOf(proxy).update(proxy.leaf, volume, kMovePlay);
+        proxy.tree->update(proxy.leaf, volume, kMovePlay);
     } else {
-        proxy.leaf = TreeOf(proxy).insert(volume, &proxy);
+        proxy.tree = &TreeFor(proxy);
+        proxy.leaf = proxy.tree->insert(volume, &proxy);
     }
 }
 
+// Chosen as the leaf goes in, and kept with it: the body may go before the collider.
+btDbvt& ColliderIndex::TreeFor(const ColliderProxy& proxy) {
+    if (!proxy.isTrigger) return *solidTree;
+    return proxy.SetsOffTriggers() ? *settingOffTriggerTree : *triggerTree;
+}
+
 void ColliderIndex::Unlink(ColliderProxy& proxy) {
-    if (proxy.leaf) TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) proxy.tree->remove(std::exchange(proxy.leaf, nullptr));
 }
 
 const ColliderProxy* ColliderIndex::Find(std::uint64_t serial) const {
@@ -168,13 +175,25 @@ const ColliderProxy* ColliderIndex::Find(std::uint64_t serial) const {
 ColliderIndex::Proxies ColliderIndex::Within(const Bounds& bounds, LayerMask mask, Triggers triggers) const {
     Collector collector(mask);
     solidTree->collideTV(solidTree->m_root, ToVolume(bounds), collector);
-    if (triggers == Triggers::Include) triggerTree->collideTV(triggerTree->m_root, ToVolume(bounds), collector);
+    if (triggers == Triggers::Include) {
+        for (const btDbvt* tree : {triggerTree.get(), settingOffTriggerTree.get()}) {
+            tree->collideTV(tree->m_root, ToVolume(bounds), collector);
+        }
+    }
     return collector.TakeWithin(bounds);
 }
 
 ColliderIndex::Proxies ColliderIndex::TriggersWithin(const Bounds& bounds, LayerMask mask) const {
     Collector collector(mask);
-    triggerTree->collideTV(triggerTree->m_root, ToVolume(bounds), collector);
+    for (const btDbvt* tree : {triggerTree.get(), settingOffTriggerTree.get()}) {
+        tree->collideTV(tree->m_root, ToVolume(bounds), collector);
+    }
+    return collector.TakeWithin(bounds);
+}
+
+ColliderIndex::Proxies ColliderIndex::SettingOffTriggersWithin(const Bounds& bounds, LayerMask mask) const {
+    Collector collector(mask);
+    settingOffTriggerTree->collideTV(settingOffTriggerTree->m_root, ToVolume(bounds), collector);
     return collector.TakeWithin(bounds);
 }
 
@@ -196,7 +215,10 @@ ColliderIndex::Proxies ColliderIndex::Along(const Ray& ray, float radius, float 
                              distance, -reach, reach, stack, collector);
     };
     search(*solidTree);
-    if (triggers == Triggers::Include) search(*triggerTree);
+    if (triggers == Triggers::Include) {
+        search(*triggerTree);
+        search(*settingOffTriggerTree);
+    }
     return collector.Take();
 }
 

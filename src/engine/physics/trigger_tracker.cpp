@@ -5,13 +5,9 @@
 namespace tallowin {
 namespace {
 
-bool SetsOffTriggers(const ColliderProxy& proxy) {
-    return proxy.body || proxy.collider->IsCharacter();
-}
-
 bool Meet(const ColliderProxy& a, const ColliderProxy& b) {
     if (&a == &b || (a.body && a.body == b.body)) return false;
-    if (!SetsOffTriggers(a) && !SetsOffTriggers(b)) return false;
+    if (!a.SetsOffTriggers() && !b.SetsOffTriggers()) return false;
     return std::ranges::any_of(a.pieces, [&b](const Convex& piece) { return b.Overlaps(piece); });
 }
 
@@ -49,7 +45,9 @@ std::vector<TriggerEvent> TriggerTracker::Update(std::span<const ColliderChange>
 void TriggerTracker::FindPairsOf(const ColliderProxy& proxy) {
     const LayerMask mask = index.CollidingLayers(proxy.layer);
     const ColliderIndex::Proxies others = proxy.isTrigger ? index.Within(proxy.bounds, mask, Triggers::Include)
-                                                          : index.TriggersWithin(proxy.bounds, mask);
+                                          : proxy.SetsOffTriggers()
+                                              ? index.TriggersWithin(proxy.bounds, mask)
+                                              : index.SettingOffTriggersWithin(proxy.bounds, mask);
     for (const ColliderProxy* other : others) {
         if (!Meet(proxy, *other)) continue;
         const ColliderProxy& first = proxy.serial < other->serial ? proxy : *other;
