@@ -96,7 +96,7 @@ void Scene::UpdateTickLists(Component& component) {
             tickListChanges += list.erase(component.serial);
         }
     };
-    if (component.ticks.physics) update(physicsTicks, true);
+    if (component.ticks.physics) update(physicsTicks, component.physicsTicking);
     if (component.ticks.frame) update(frameTicks, component.frameTicking);
     if (component.ticks.late) update(lateTicks, true);
 }

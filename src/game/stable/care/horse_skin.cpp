@@ -66,6 +66,7 @@ void HorseSkin::PrintHairMessLevel() {
 
 void HorseSkin::SetHighlight(MaskHighlightMode mode) {
     MaskHighlight = mode;
+    SetFrameTicking(mode != MaskHighlightMode::None);
     if (!runtimeSkinMaterial) return;
     runtimeSkinMaterial->dirtMaskHighlightVisibility = 0;
     runtimeSkinMaterial->hairMaskHighlightVisibility = 0;

@@ -44,6 +44,9 @@ public:
     void PrintHairMessLevel();
     void SetHighlight(MaskHighlightMode mode);
 
+    // It ticks only while it shows a highlight.
+    HorseSkin() { SetFrameTicking(false); }
+
     void OnCreated() override;
     void FrameTick() override { UpdateMaskHighlight(); }
 
