@@ -77,7 +77,7 @@ void ColliderIndex::Add(Collider& collider) {
 }
 
 void ColliderIndex::Remove(Collider& collider) {
-    NoteChange(*collider.proxy, /*onlyMoved=*/false);
+    NoteChange(*collider.proxy, /*onlyMoved=*/false, /*removed=*/true);
     Unlink(*collider.proxy);
     collider.proxy = nullptr;
     proxies.erase(collider.Serial());
@@ -119,6 +119,8 @@ std::vector<ColliderChange> ColliderIndex::TakeChanges() {
     for (const ColliderChange& change : changes) {
         if (!taken.empty() && taken.back().serial == change.serial) {
             taken.back().onlyMoved &= change.onlyMoved;
+            // A collider that went and came back is noted again when it is refitted.
+            taken.back().proxy = change.proxy;
         } else {
             taken.push_back(change);
         }
@@ -128,8 +130,9 @@ std::vector<ColliderChange> ColliderIndex::TakeChanges() {
 }
 
 // Noted as it comes, and merged when taken: a map would cost an allocation for each collider that moves.
-void ColliderIndex::NoteChange(const ColliderProxy& proxy, bool onlyMoved) {
-    changes.push_back({proxy.serial, onlyMoved, proxy.isTrigger ? Bounds{} : proxy.bounds, proxy.body});
+void ColliderIndex::NoteChange(const ColliderProxy& proxy, bool onlyMoved, bool removed) {
+    changes.push_back(
+        {proxy.serial, removed ? nullptr : &proxy, onlyMoved, proxy.isTrigger ? Bounds{} : proxy.bounds, proxy.body});
 }
 
 void ColliderIndex::Refit(ColliderProxy& proxy) {

@@ -43,6 +43,8 @@ private:
 // A collider that came, went, moved or was altered, and what it was before.
 struct ColliderChange {
     std::uint64_t serial = 0;
+    // As it is now, or null once it has gone. Good until the index next adds or removes a collider.
+    const ColliderProxy* proxy = nullptr;
     bool onlyMoved = false;
     // Empty unless it was solid.
     Bounds solidBoundsBefore;
@@ -81,7 +83,7 @@ public:
 
 private:
     btDbvt& TreeFor(const ColliderProxy& proxy);
-    void NoteChange(const ColliderProxy& proxy, bool onlyMoved);
+    void NoteChange(const ColliderProxy& proxy, bool onlyMoved, bool removed = false);
     void Refit(ColliderProxy& proxy);
     void Unlink(ColliderProxy& proxy);
 
