@@ -42,10 +42,16 @@ const std::shared_ptr<Texture>& PaintableTexture::Current() {
     return texture;
 }
 
-Bitmap& PaintableTexture::Edit(Texture::Region region) {
+Bitmap& PaintableTexture::Edit(Texture::Region region, Vec4 channels) {
     ++revision;
-    uniform.fill(std::nullopt);
+    for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
+        if (channels[static_cast<glm::length_t>(channel)] > 0) uniform[channel].reset();
+    }
     return Current()->Edit(region);
+}
+
+std::optional<std::uint8_t> PaintableTexture::UniformValue(int channel) const {
+    return uniform.at(static_cast<std::size_t>(channel));
 }
 
 void PaintableTexture::Clear() {
@@ -66,14 +72,14 @@ void PaintableTexture::Mix(Color color, MixTextureOp op, Vec4 channels) {
         }
         if (!changes) return;
         const std::array before = uniform;
-        OverrideChannels(Edit({{}, size}).pixels, color.ToVec4(), channels);
+        OverrideChannels(Edit({{}, size}, channels).pixels, color.ToVec4(), channels);
         for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
             const auto index = static_cast<glm::length_t>(channel);
             uniform[channel] = channels[index] > 0 ? written.*kTexelChannels[channel] : before[channel];
         }
         return;
     }
-    const std::span<Rgba> texels = Edit({{}, size}).pixels;
+    const std::span<Rgba> texels = Edit({{}, size}, channels).pixels;
     for (int channel = 0; channel < 4; ++channel) {
         if (channels[channel] <= 0) continue;
         // A channel has only 256 values, so each is worked out once.
@@ -168,7 +174,8 @@ void Paintable::Paint(PaintableTexture& texture, const PaintStroke& stroke) cons
             painted = {glm::min(painted.min, at), glm::max(painted.max, at + 1)};
         }
     }
-    if (!painted.IsEmpty()) texture.Edit(painted);
+    // A channel of no weight keeps its texels exactly.
+    if (!painted.IsEmpty()) texture.Edit(painted, stroke.channels);
 }
 
 }  // namespace tallowin

@@ -42,6 +42,8 @@ public:
     const std::shared_ptr<Texture>& Current();
     // Rises with every change.
     std::uint64_t Revision() const { return revision; }
+    // The value that every texel holds in that channel, while it is known to be one.
+    std::optional<std::uint8_t> UniformValue(int channel) const;
 
     void Clear();
     // Works a colour into every texel, in the channels whose weight is above 0. Setting channels to the value that
@@ -51,7 +53,8 @@ public:
 private:
     friend class Paintable;
 
-    Bitmap& Edit(Texture::Region region);
+    // Of the channels whose weight is above 0.
+    Bitmap& Edit(Texture::Region region, Vec4 channels = Vec4(1));
 
     std::shared_ptr<Texture> texture;
     std::shared_ptr<const SurfaceTable> table;
