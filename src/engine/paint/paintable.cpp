@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 namespace tallowin {
@@ -23,11 +24,23 @@ Vec4 ReadNearby(const Bitmap& bitmap, IVec2 at, PaintBlendMode mode, Vec4 paint)
     return sum / 4.0f;
 }
 
-// The commonest mix needs no old value, so it goes by whole words, several times as fast.
+// The commonest mix needs no old value, so it goes by whole words, several times as fast, and by blocks of them that
+// the compiler can work on side by side.
 void OverrideChannels(std::span<Rgba> texels, Vec4 color, Vec4 channels) {
     const auto chosen = std::bit_cast<std::uint32_t>(ToTexel(glm::sign(channels)));
     const std::uint32_t written = std::bit_cast<std::uint32_t>(ToTexel(color)) & chosen;
-    for (Rgba& texel : texels) texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~chosen) | written);
+    constexpr std::size_t kBlock = 16;
+    std::size_t first = 0;
+    for (; first + kBlock <= texels.size(); first += kBlock) {
+        std::array<std::uint32_t, kBlock> words{};
+        std::memcpy(words.data(), &texels[first], sizeof words);
+        for (std::uint32_t& word : words) word = (word & ~chosen) | written;
+        // Rgba is trivially copyable; only its default member values make it look otherwise.
+        std::memcpy(static_cast<void*>(&texels[first]), words.data(), sizeof words);
+    }
+    for (Rgba& texel : texels.subspan(first)) {
+        texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~chosen) | written);
+    }
 }
 
 bool ComesWithinOne(Vec3 a, Vec3 b, Vec3 c) {
