@@ -79,12 +79,13 @@ void ColliderIndex::Add(Collider& collider) {
 void ColliderIndex::Remove(Collider& collider) {
     NoteChange(*collider.proxy, /*onlyMoved=*/false, /*removed=*/true);
     Unlink(*collider.proxy);
+    if (collider.proxy->stale) std::erase(staleProxies, collider.proxy);
     collider.proxy = nullptr;
     proxies.erase(collider.Serial());
 }
 
 void ColliderIndex::MarkMoved(Collider& collider) {
-    if (collider.proxy && !std::exchange(collider.proxy->stale, true)) staleSerials.push_back(collider.Serial());
+    if (collider.proxy && !std::exchange(collider.proxy->stale, true)) staleProxies.push_back(collider.proxy);
 }
 
 void ColliderIndex::MarkAltered(Collider& collider) {
@@ -102,12 +103,9 @@ void ColliderIndex::SetLayersCollide(Layer a, Layer b, bool collide) {
 }
 
 void ColliderIndex::Sync() {
-    std::ranges::sort(staleSerials, {}, Scrambled);
-    for (const std::uint64_t serial : staleSerials) {
-        const auto entry = proxies.find(serial);
-        if (entry != proxies.end() && entry->second.stale) Refit(entry->second);
-    }
-    staleSerials.clear();
+    std::ranges::sort(staleProxies, {}, [](const ColliderProxy* proxy) { return Scrambled(proxy->serial); });
+    for (ColliderProxy* proxy : staleProxies) Refit(*proxy);
+    staleProxies.clear();
 }
 
 std::vector<ColliderChange> ColliderIndex::TakeChanges() {

@@ -93,7 +93,8 @@ private:
     std::unique_ptr<btDbvt> solidTree;
     std::unique_ptr<btDbvt> triggerTree;
     std::unique_ptr<btDbvt> settingOffTriggerTree;
-    std::vector<std::uint64_t> staleSerials;
+    // Each live one once; one that leaves meanwhile is taken out.
+    std::vector<ColliderProxy*> staleProxies;
     // Since the last take, in the order noted.
     std::vector<ColliderChange> changes;
     std::array<LayerMask, kLayerCount> collidingLayers;
