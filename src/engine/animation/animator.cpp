@@ -104,7 +104,8 @@ void Animator::Pose() {
         std::ranges::find_if(layers.rbegin(), layers.rend(), [](const Layer& layer) { return layer.Weight() == 1; });
     const auto first = hidden == layers.rend() ? layers.begin() : std::prev(hidden.base());
     if (first == layers.begin() && (first == layers.end() || first->Weight() != 1)) pose = startPose;
-    for (const Layer& layer : std::ranges::subrange(first, layers.end())) {
+    for (auto each = first; each != layers.end(); ++each) {
+        const Layer& layer = *each;
         sampled = restPose;
         layer.playback->clip->Sample(layer.time, sampled);
         if (layer.Weight() == 1) {
