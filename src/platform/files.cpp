@@ -90,6 +90,20 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     return true;
 }
 
+bool WriteFileInPlace(const fs::path& path, std::string_view contents) {
+    FileOperations& operations = FileOperations::Current();
+    std::error_code absent;
+    const bool isNew = !fs::exists(path, absent);
+    if (const std::error_code error = WriteNewFile(operations, path, contents)) {
+        Log::Error("cannot write {}: {}", path.string(), error.message());
+        return false;
+    }
+    if (isNew && operations.SyncFolder(path.has_parent_path() ? path.parent_path() : ".") < 0) {
+        Log::Warning("cannot sync the folder of {}: {}", path.string(), LastError().message());
+    }
+    return true;
+}
+
 bool RemoveFile(const fs::path& path) {
     if (FileOperations::Current().Remove(path) == 0 || errno == ENOENT) return true;
     Log::Warning("cannot remove {}: {}", path.string(), LastError().message());

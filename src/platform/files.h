@@ -19,6 +19,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 // Writes a temporary file beside `path`, syncs it and renames it over `path`. A failure is logged as an error and
 // leaves the old file whole.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Writes over `path` itself and syncs it, and its folder too when the file is new: cheaper, but a failure, which is
+// logged as an error, may leave the file cut short. For a file that others stand in for meanwhile.
+bool WriteFileInPlace(const std::filesystem::path& path, std::string_view contents);
 
 // True when the file is gone afterwards, also if it never was there.
 bool RemoveFile(const std::filesystem::path& path);

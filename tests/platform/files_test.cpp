@@ -43,6 +43,33 @@ TEST(Files, WhicheverStepFailsTheFileIsWholeAndTheAnswerTrue) {
     }
 }
 
+TEST(Files, InPlaceTheAnswerTellsWhetherTheFileHasItsNewTextAndANewFileHasItsFolderSynced) {
+    const TempFolder folder;
+    const auto path = folder.Path() / "save";
+    const std::string fresh(100, 'n');
+    int refusals = 0;
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(WriteFileInPlace(path, "old"));
+        const FaultyFileOperations operations(step);
+        testing::internal::CaptureStderr();
+        const bool written = WriteFileInPlace(path, fresh);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(!written || ReadFile(path) == fresh);
+        if (!operations.HasFailed()) break;
+        refusals += !written;
+    }
+    // Create, two writes, sync and close; the file was there, so its folder is left alone.
+    EXPECT_EQ(refusals, 5);
+
+    // A sixth step, which may fail without harm, syncs the folder of a new file.
+    std::filesystem::remove(path);
+    const FaultyFileOperations folderSync(5);
+    EXPECT_TRUE(WriteFileInPlace(path, fresh));
+    EXPECT_TRUE(folderSync.HasFailed());
+    EXPECT_EQ(ReadFile(path), fresh);
+}
+
 TEST(Files, ReadingRefusesWhatIsMissingTooLargeOrNotAFile) {
     const TempFolder folder;
     const std::string bytes("a\0b\r\n", 5);

@@ -99,8 +99,13 @@ std::optional<float> Animator::DistanceInSight(const AnimationSight& sight) cons
 void Animator::Pose() {
     poseBehind = false;
     posedFrame = Time::Frame();
-    pose = startPose;
-    for (const Layer& layer : layers) {
+    // A layer of full weight hides all those before it.
+    const auto hidden =
+        std::ranges::find_if(layers.rbegin(), layers.rend(), [](const Layer& layer) { return layer.Weight() == 1; });
+    const auto first = hidden == layers.rend() ? layers.begin() : std::prev(hidden.base());
+    if (first == layers.begin() && (first == layers.end() || first->Weight() != 1)) pose = startPose;
+    for (auto each = first; each != layers.end(); ++each) {
+        const Layer& layer = *each;
         sampled = restPose;
         layer.playback->clip->Sample(layer.time, sampled);
         if (layer.Weight() == 1) {

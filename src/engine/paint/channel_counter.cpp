@@ -36,8 +36,21 @@ void ChannelCounter::FindRuns() {
 
 void ChannelCounter::Count() {
     if (runs.empty()) FindRuns();
-    const std::span<const Rgba> texels = texture->Current()->Pixels().pixels;
+    countedRevision = texture->Revision();
     glm::uvec4 set{};
+    // A texture that is all one colour, as a stat leaves it, has nothing to count.
+    bool uniform = true;
+    for (int channel = 0; channel < 4 && uniform; ++channel) {
+        const std::optional<std::uint8_t> value = texture->UniformValue(channel);
+        uniform = value.has_value();
+        if (uniform) set[channel] = *value >> kHalfWayBit ? texelsInArea : 0;
+    }
+    if (uniform) {
+        shares = Vec4(set) / static_cast<float>(std::max(texelsInArea, 1u));
+        return;
+    }
+    set = {};
+    const std::span<const Rgba> texels = texture->Current()->Pixels().pixels;
     for (const Run& run : runs) {
         std::uint32_t counts = 0;
         for (const Rgba& texel : texels.subspan(run.first, run.count)) {
@@ -47,7 +60,6 @@ void ChannelCounter::Count() {
         set += glm::uvec4(byChannel.r, byChannel.g, byChannel.b, byChannel.a);
     }
     shares = Vec4(set) / static_cast<float>(std::max(texelsInArea, 1u));
-    countedRevision = texture->Revision();
 }
 
 }  // namespace tallowin

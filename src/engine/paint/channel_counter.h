@@ -17,7 +17,6 @@ public:
 
     // Red, green, blue and alpha, each from 0 to 1.
     Vec4 Shares();
-    void MarkDirty() { countedRevision = 0; }
 
     void LateTick() override { Shares(); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 namespace tallowin {
@@ -23,11 +24,23 @@ Vec4 ReadNearby(const Bitmap& bitmap, IVec2 at, PaintBlendMode mode, Vec4 paint)
     return sum / 4.0f;
 }
 
-// The commonest mix needs no old value, so it goes by whole words, several times as fast.
+// The commonest mix needs no old value, so it goes by whole words, several times as fast, and by blocks of them that
+// the compiler can work on side by side.
 void OverrideChannels(std::span<Rgba> texels, Vec4 color, Vec4 channels) {
     const auto chosen = std::bit_cast<std::uint32_t>(ToTexel(glm::sign(channels)));
     const std::uint32_t written = std::bit_cast<std::uint32_t>(ToTexel(color)) & chosen;
-    for (Rgba& texel : texels) texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~chosen) | written);
+    constexpr std::size_t kBlock = 16;
+    std::size_t first = 0;
+    for (; first + kBlock <= texels.size(); first += kBlock) {
+        std::array<std::uint32_t, kBlock> words{};
+        std::memcpy(words.data(), &texels[first], sizeof words);
+        for (std::uint32_t& word : words) word = (word & ~chosen) | written;
+        // Rgba is trivially copyable; only its default member values make it look otherwise.
+        std::memcpy(static_cast<void*>(&texels[first]), words.data(), sizeof words);
+    }
+    for (Rgba& texel : texels.subspan(first)) {
+        texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~chosen) | written);
+    }
 }
 
 bool ComesWithinOne(Vec3 a, Vec3 b, Vec3 c) {
@@ -42,19 +55,44 @@ const std::shared_ptr<Texture>& PaintableTexture::Current() {
     return texture;
 }
 
-Bitmap& PaintableTexture::Edit(Texture::Region region) {
+Bitmap& PaintableTexture::Edit(Texture::Region region, Vec4 channels) {
     ++revision;
+    for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
+        if (channels[static_cast<glm::length_t>(channel)] > 0) uniform[channel].reset();
+    }
     return Current()->Edit(region);
+}
+
+std::optional<std::uint8_t> PaintableTexture::UniformValue(int channel) const {
+    return uniform.at(static_cast<std::size_t>(channel));
 }
 
 void PaintableTexture::Clear() {
     if (!texture) texture = std::make_shared<Texture>(Bitmap(size));
-    std::ranges::fill(Edit({{}, size}).pixels, ToTexel(clearColor.ToVec4()));
+    const Rgba cleared = ToTexel(clearColor.ToVec4());
+    std::ranges::fill(Edit({{}, size}).pixels, cleared);
+    for (std::size_t channel = 0; channel < uniform.size(); ++channel)
+        uniform[channel] = cleared.*kTexelChannels[channel];
 }
 
 void PaintableTexture::Mix(Color color, MixTextureOp op, Vec4 channels) {
-    const std::span<Rgba> texels = Edit({{}, size}).pixels;
-    if (op == MixTextureOp::Override) return OverrideChannels(texels, color.ToVec4(), channels);
+    if (op == MixTextureOp::Override) {
+        const Rgba written = ToTexel(color.ToVec4());
+        bool changes = false;
+        for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
+            const auto index = static_cast<glm::length_t>(channel);
+            changes |= channels[index] > 0 && uniform[channel] != written.*kTexelChannels[channel];
+        }
+        if (!changes) return;
+        const std::array before = uniform;
+        OverrideChannels(Edit({{}, size}, channels).pixels, color.ToVec4(), channels);
+        for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
+            const auto index = static_cast<glm::length_t>(channel);
+            uniform[channel] = channels[index] > 0 ? written.*kTexelChannels[channel] : before[channel];
+        }
+        return;
+    }
+    const std::span<Rgba> texels = Edit({{}, size}, channels).pixels;
     for (int channel = 0; channel < 4; ++channel) {
         if (channels[channel] <= 0) continue;
         // A channel has only 256 values, so each is worked out once.
@@ -149,7 +187,8 @@ void Paintable::Paint(PaintableTexture& texture, const PaintStroke& stroke) cons
             painted = {glm::min(painted.min, at), glm::max(painted.max, at + 1)};
         }
     }
-    if (!painted.IsEmpty()) texture.Edit(painted);
+    // A channel of no weight keeps its texels exactly.
+    if (!painted.IsEmpty()) texture.Edit(painted, stroke.channels);
 }
 
 }  // namespace tallowin

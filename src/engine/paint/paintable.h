@@ -2,7 +2,10 @@
 // the same whether or not anything is drawn.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/paint/blend.h"
@@ -39,19 +42,25 @@ public:
     const std::shared_ptr<Texture>& Current();
     // Rises with every change.
     std::uint64_t Revision() const { return revision; }
+    // The value that every texel holds in that channel, while it is known to be one.
+    std::optional<std::uint8_t> UniformValue(int channel) const;
 
     void Clear();
-    // Works a colour into every texel, in the channels whose weight is above 0.
+    // Works a colour into every texel, in the channels whose weight is above 0. Setting channels to the value that
+    // they already hold throughout changes nothing, the revision included.
     void Mix(Color color, MixTextureOp op, Vec4 channels);
 
 private:
     friend class Paintable;
 
-    Bitmap& Edit(Texture::Region region);
+    // Of the channels whose weight is above 0.
+    Bitmap& Edit(Texture::Region region, Vec4 channels = Vec4(1));
 
     std::shared_ptr<Texture> texture;
     std::shared_ptr<const SurfaceTable> table;
     std::uint64_t revision = 0;
+    // For each channel, the value that every texel holds, from a clear or an override until the next other change.
+    std::array<std::optional<std::uint8_t>, 4> uniform;
 };
 
 // Lets strokes reach the textures of the mesh on its object, in whatever pose the mesh is.

@@ -33,8 +33,13 @@ Bounds Collider::WorldBounds() const {
 
 std::vector<Convex> Collider::WorldPieces() const {
     std::vector<Convex> pieces;
-    if (Largest(glm::abs(Object().Scale())) > kSmallestSize) AddPieces(pieces);
+    WorldPieces(pieces);
     return pieces;
+}
+
+void Collider::WorldPieces(std::vector<Convex>& pieces) const {
+    pieces.clear();
+    if (Largest(glm::abs(Object().Scale())) > kSmallestSize) AddPieces(pieces);
 }
 
 RigidBody* Collider::AttachedBody() const {

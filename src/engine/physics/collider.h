@@ -28,6 +28,8 @@ public:
     Bounds WorldBounds() const;
     // None once the object has shrunk to nothing.
     std::vector<Convex> WorldPieces() const;
+    // The same in place of what the list held, keeping its room.
+    void WorldPieces(std::vector<Convex>& pieces) const;
     RigidBody* AttachedBody() const;
 
     virtual bool IsCharacter() const { return false; }

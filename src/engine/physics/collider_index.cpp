@@ -63,7 +63,7 @@ std::optional<SurfacePoint> ColliderProxy::Sweep(const Ray& ray, float radius, f
     return first;
 }
 
-ColliderIndex::ColliderIndex() : solidTree(new btDbvt), triggerTree(new btDbvt) {
+ColliderIndex::ColliderIndex() : solidTree(new btDbvt), triggerTree(new btDbvt), settingOffTriggerTree(new btDbvt) {
     collidingLayers.fill(kAllLayers);
 }
 
@@ -77,14 +77,15 @@ void ColliderIndex::Add(Collider& collider) {
 }
 
 void ColliderIndex::Remove(Collider& collider) {
-    NoteChange(*collider.proxy, /*onlyMoved=*/false);
+    NoteChange(*collider.proxy, /*onlyMoved=*/false, /*removed=*/true);
     Unlink(*collider.proxy);
+    if (collider.proxy->stale) std::erase(staleProxies, collider.proxy);
     collider.proxy = nullptr;
     proxies.erase(collider.Serial());
 }
 
 void ColliderIndex::MarkMoved(Collider& collider) {
-    if (collider.proxy && !std::exchange(collider.proxy->stale, true)) staleSerials.push_back(collider.Serial());
+    if (collider.proxy && !std::exchange(collider.proxy->stale, true)) staleProxies.push_back(collider.proxy);
 }
 
 void ColliderIndex::MarkAltered(Collider& collider) {
@@ -102,12 +103,9 @@ void ColliderIndex::SetLayersCollide(Layer a, Layer b, bool collide) {
 }
 
 void ColliderIndex::Sync() {
-    std::ranges::sort(staleSerials, {}, Scrambled);
-    for (const std::uint64_t serial : staleSerials) {
-        const auto entry = proxies.find(serial);
-        if (entry != proxies.end() && entry->second.stale) Refit(entry->second);
-    }
-    staleSerials.clear();
+    std::ranges::sort(staleProxies, {}, [](const ColliderProxy* proxy) { return Scrambled(proxy->serial); });
+    for (ColliderProxy* proxy : staleProxies) Refit(*proxy);
+    staleProxies.clear();
 }
 
 std::vector<ColliderChange> ColliderIndex::TakeChanges() {
@@ -119,6 +117,8 @@ std::vector<ColliderChange> ColliderIndex::TakeChanges() {
     for (const ColliderChange& change : changes) {
         if (!taken.empty() && taken.back().serial == change.serial) {
             taken.back().onlyMoved &= change.onlyMoved;
+            // A collider that went and came back is noted again when it is refitted.
+            taken.back().proxy = change.proxy;
         } else {
             taken.push_back(change);
         }
@@ -128,8 +128,9 @@ std::vector<ColliderChange> ColliderIndex::TakeChanges() {
 }
 
 // Noted as it comes, and merged when taken: a map would cost an allocation for each collider that moves.
-void ColliderIndex::NoteChange(const ColliderProxy& proxy, bool onlyMoved) {
-    changes.push_back({proxy.serial, onlyMoved, proxy.isTrigger ? Bounds{} : proxy.bounds, proxy.body});
+void ColliderIndex::NoteChange(const ColliderProxy& proxy, bool onlyMoved, bool removed) {
+    changes.push_back(
+        {proxy.serial, removed ? nullptr : &proxy, onlyMoved, proxy.isTrigger ? Bounds{} : proxy.bounds, proxy.body});
 }
 
 void ColliderIndex::Refit(ColliderProxy& proxy) {
@@ -142,7 +143,7 @@ void ColliderIndex::Refit(ColliderProxy& proxy) {
         proxy.layer = collider.Object().GetLayer();
         proxy.isTrigger = collider.isTrigger;
     }
-    proxy.pieces = collider.WorldPieces();
+    collider.WorldPieces(proxy.pieces);
     proxy.bounds = {};
     for (const Convex& piece : proxy.pieces) proxy.bounds.Add(BoundsOf(piece));
 
@@ -150,14 +151,21 @@ void ColliderIndex::Refit(ColliderProxy& proxy) {
     if (proxy.pieces.empty()) {
         Unlink(proxy);
     } else if (proxy.leaf) {
-        TreeOf(proxy).update(proxy.leaf, volume, kMovePlay);
+        proxy.tree->update(proxy.leaf, volume, kMovePlay);
     } else {
-        proxy.leaf = TreeOf(proxy).insert(volume, &proxy);
+        proxy.tree = &TreeFor(proxy);
+        proxy.leaf = proxy.tree->insert(volume, &proxy);
     }
 }
 
+// Chosen as the leaf goes in, and kept with it: the body may go before the collider.
+btDbvt& ColliderIndex::TreeFor(const ColliderProxy& proxy) {
+    if (!proxy.isTrigger) return *solidTree;
+    return proxy.SetsOffTriggers() ? *settingOffTriggerTree : *triggerTree;
+}
+
 void ColliderIndex::Unlink(ColliderProxy& proxy) {
-    if (proxy.leaf) TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) proxy.tree->remove(std::exchange(proxy.leaf, nullptr));
 }
 
 const ColliderProxy* ColliderIndex::Find(std::uint64_t serial) const {
@@ -168,13 +176,25 @@ const ColliderProxy* ColliderIndex::Find(std::uint64_t serial) const {
 ColliderIndex::Proxies ColliderIndex::Within(const Bounds& bounds, LayerMask mask, Triggers triggers) const {
     Collector collector(mask);
     solidTree->collideTV(solidTree->m_root, ToVolume(bounds), collector);
-    if (triggers == Triggers::Include) triggerTree->collideTV(triggerTree->m_root, ToVolume(bounds), collector);
+    if (triggers == Triggers::Include) {
+        for (const btDbvt* tree : {triggerTree.get(), settingOffTriggerTree.get()}) {
+            tree->collideTV(tree->m_root, ToVolume(bounds), collector);
+        }
+    }
     return collector.TakeWithin(bounds);
 }
 
 ColliderIndex::Proxies ColliderIndex::TriggersWithin(const Bounds& bounds, LayerMask mask) const {
     Collector collector(mask);
-    triggerTree->collideTV(triggerTree->m_root, ToVolume(bounds), collector);
+    for (const btDbvt* tree : {triggerTree.get(), settingOffTriggerTree.get()}) {
+        tree->collideTV(tree->m_root, ToVolume(bounds), collector);
+    }
+    return collector.TakeWithin(bounds);
+}
+
+ColliderIndex::Proxies ColliderIndex::SettingOffTriggersWithin(const Bounds& bounds, LayerMask mask) const {
+    Collector collector(mask);
+    settingOffTriggerTree->collideTV(settingOffTriggerTree->m_root, ToVolume(bounds), collector);
     return collector.TakeWithin(bounds);
 }
 
@@ -196,7 +216,10 @@ ColliderIndex::Proxies ColliderIndex::Along(const Ray& ray, float radius, float 
                              distance, -reach, reach, stack, collector);
     };
     search(*solidTree);
-    if (triggers == Triggers::Include) search(*triggerTree);
+    if (triggers == Triggers::Include) {
+        search(*triggerTree);
+        search(*settingOffTriggerTree);
+    }
     return collector.Take();
 }
 

@@ -26,6 +26,8 @@ struct ColliderProxy {
     bool isTrigger = false;
 
     bool IsDynamic() const { return body && !body->isKinematic; }
+    // Only where one of the two does so does a trigger report an overlap.
+    bool SetsOffTriggers() const { return body || collider->IsCharacter(); }
     bool Overlaps(const Convex& piece) const;
     std::optional<SurfacePoint> Sweep(const Ray& ray, float radius, float maxDistance) const;
 
@@ -33,6 +35,7 @@ private:
     friend class ColliderIndex;
 
     btDbvtNode* leaf = nullptr;  // Null while there are no pieces.
+    btDbvt* tree = nullptr;      // The one that holds the leaf.
     bool stale = false;
     bool altered = false;
 };
@@ -40,6 +43,8 @@ private:
 // A collider that came, went, moved or was altered, and what it was before.
 struct ColliderChange {
     std::uint64_t serial = 0;
+    // As it is now, or null once it has gone. Good until the index next adds or removes a collider.
+    const ColliderProxy* proxy = nullptr;
     bool onlyMoved = false;
     // Empty unless it was solid.
     Bounds solidBoundsBefore;
@@ -71,19 +76,25 @@ public:
     // These go by bounds alone, and list in creation order.
     Proxies Within(const Bounds& bounds, LayerMask mask, Triggers triggers) const;
     Proxies TriggersWithin(const Bounds& bounds, LayerMask mask) const;
+    // Leaves out the triggers that do not set off others, which is all that a collider that sets off none can meet.
+    // Some that no longer do, since their body has gone, may still be among them.
+    Proxies SettingOffTriggersWithin(const Bounds& bounds, LayerMask mask) const;
     Proxies Along(const Ray& ray, float radius, float distance, LayerMask mask, Triggers triggers) const;
 
 private:
-    btDbvt& TreeOf(const ColliderProxy& proxy) { return proxy.isTrigger ? *triggerTree : *solidTree; }
-    void NoteChange(const ColliderProxy& proxy, bool onlyMoved);
+    btDbvt& TreeFor(const ColliderProxy& proxy);
+    void NoteChange(const ColliderProxy& proxy, bool onlyMoved, bool removed = false);
     void Refit(ColliderProxy& proxy);
     void Unlink(ColliderProxy& proxy);
 
     std::unordered_map<std::uint64_t, ColliderProxy> proxies;  // By serial.
-    // Apart, since a moving solid only needs to know about the few triggers.
+    // Apart, since a moving solid only needs to know about the few triggers, and one that sets off none of them only
+    // about the fewer that set themselves off.
     std::unique_ptr<btDbvt> solidTree;
     std::unique_ptr<btDbvt> triggerTree;
-    std::vector<std::uint64_t> staleSerials;
+    std::unique_ptr<btDbvt> settingOffTriggerTree;
+    // Each live one once; one that leaves meanwhile is taken out.
+    std::vector<ColliderProxy*> staleProxies;
     // Since the last take, in the order noted.
     std::vector<ColliderChange> changes;
     std::array<LayerMask, kLayerCount> collidingLayers;

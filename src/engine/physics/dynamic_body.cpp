@@ -52,7 +52,8 @@ void DynamicBody::CheckFit(const ColliderProxy& proxy) {
 
 Bounds DynamicBody::TakeInChanges() {
     Bounds left;
-    if (reshaped || ObjectPose() != written) {
+    // Reading the pose lets the object tell of its next move.
+    if (reshaped || (std::exchange(component.moved, false) && ObjectPose() != written)) {
         if (body) left = WorldBounds();
         if (std::exchange(reshaped, false)) {
             Rebuild();

@@ -147,7 +147,7 @@ void Dynamics::Remove(const RigidBody& body) {
 
 void Dynamics::Apply(std::span<const ColliderChange> changes) {
     for (const ColliderChange& change : changes) {
-        const ColliderProxy* proxy = world->index.Find(change.serial);
+        const ColliderProxy* proxy = change.proxy;
         const bool solid = proxy && !proxy->isTrigger;
         DynamicBody* body = solid ? world->Find(proxy->body) : nullptr;
         if (body && change.onlyMoved) {

@@ -31,6 +31,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+    void OnMoved() override { moved = true; }
 
 private:
     friend class DynamicBody;
@@ -43,6 +44,8 @@ private:
     bool sleeping = false;
     // A script has changed the body's motion since the last step.
     bool pushed = false;
+    // The object may have moved since the body last read its pose.
+    bool moved = true;
     bool ended = false;
 };
 

@@ -5,31 +5,28 @@
 namespace tallowin {
 namespace {
 
-bool SetsOffTriggers(const ColliderProxy& proxy) {
-    return proxy.body || proxy.collider->IsCharacter();
-}
-
 bool Meet(const ColliderProxy& a, const ColliderProxy& b) {
     if (&a == &b || (a.body && a.body == b.body)) return false;
-    if (!SetsOffTriggers(a) && !SetsOffTriggers(b)) return false;
+    if (!a.SetsOffTriggers() && !b.SetsOffTriggers()) return false;
     return std::ranges::any_of(a.pieces, [&b](const Convex& piece) { return b.Overlaps(piece); });
 }
 
 }  // namespace
 
 std::vector<TriggerEvent> TriggerTracker::Update(std::span<const ColliderChange> changes) {
-    std::vector<std::uint64_t> changed;
-    for (const ColliderChange& change : changes) changed.push_back(change.serial);
+    // A collider noted twice is the same proxy both times: nothing comes or goes within a step.
+    std::vector<std::pair<std::uint64_t, const ColliderProxy*>> changed;
+    for (const ColliderChange& change : changes) changed.emplace_back(change.serial, change.proxy);
     std::ranges::sort(changed);
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    const auto isChanged = [&changed](std::uint64_t serial) {
+        return std::ranges::binary_search(changed, serial, {}, &std::pair<std::uint64_t, const ColliderProxy*>::first);
+    };
 
     for (auto& [serials, pair] : pairs) {
-        if (std::ranges::binary_search(changed, serials.first) || std::ranges::binary_search(changed, serials.second)) {
-            pair.overlapping = false;
-        }
+        if (isChanged(serials.first) || isChanged(serials.second)) pair.overlapping = false;
     }
-    for (const std::uint64_t serial : changed) {
-        const ColliderProxy* proxy = index.Find(serial);
+    for (const auto& [serial, proxy] : changed) {
         if (proxy && !proxy->pieces.empty()) FindPairsOf(*proxy);
     }
 
@@ -49,7 +46,9 @@ std::vector<TriggerEvent> TriggerTracker::Update(std::span<const ColliderChange>
 void TriggerTracker::FindPairsOf(const ColliderProxy& proxy) {
     const LayerMask mask = index.CollidingLayers(proxy.layer);
     const ColliderIndex::Proxies others = proxy.isTrigger ? index.Within(proxy.bounds, mask, Triggers::Include)
-                                                          : index.TriggersWithin(proxy.bounds, mask);
+                                          : proxy.SetsOffTriggers()
+                                              ? index.TriggersWithin(proxy.bounds, mask)
+                                              : index.SettingOffTriggersWithin(proxy.bounds, mask);
     for (const ColliderProxy* other : others) {
         if (!Meet(proxy, *other)) continue;
         const ColliderProxy& first = proxy.serial < other->serial ? proxy : *other;

@@ -32,4 +32,9 @@ void Component::SetFrameTicking(bool value) {
     if (object) Scene::Get().UpdateTickLists(*this);
 }
 
+void Component::SetPhysicsTicking(bool value) {
+    physicsTicking = value;
+    if (object) Scene::Get().UpdateTickLists(*this);
+}
+
 }  // namespace tallowin

@@ -66,6 +66,8 @@ public:
 protected:
     // Takes the component off the frame tick's list and back: for one of thousands that has work only now and then.
     void SetFrameTicking(bool value);
+    // The same for the physics tick.
+    void SetPhysicsTicking(bool value);
 
 private:
     friend class Scene;
@@ -98,6 +100,7 @@ bool started = false;
 bool doomed = false;
 bool ended = false;
 bool frameTicking = true;
+bool physicsTicking = true;
 bool ranRoutines = false;
 }
 ;

@@ -91,12 +91,12 @@ void Scene::UpdateLiveness(Component& component) {
 void Scene::UpdateTickLists(Component& component) {
     const auto update = [&](TickList& list, bool wanted) {
         if (wanted && component.live && component.started) {
-            list.emplace(component.serial, &component);
+            tickListChanges += list.emplace(component.serial, &component).second ? 1 : 0;
         } else {
-            list.erase(component.serial);
+            tickListChanges += list.erase(component.serial);
         }
     };
-    if (component.ticks.physics) update(physicsTicks, true);
+    if (component.ticks.physics) update(physicsTicks, component.physicsTicking);
     if (component.ticks.frame) update(frameTicks, component.frameTicking);
     if (component.ticks.late) update(lateTicks, true);
 }
@@ -115,11 +115,12 @@ void Scene::RunFirstFrames() {
 }
 
 void Scene::RunTicks(const TickList& list, void (Component::*tick)()) {
-    // Looks the next one up afresh, since a tick may change the list.
+    // Looks the next one up afresh after a tick that has changed a list.
     for (auto next = list.begin(); next != list.end();) {
         const auto [serial, component] = *next;
+        const std::uint64_t changesBefore = tickListChanges;
         if (!component->IsDestroyPending()) (component->*tick)();
-        next = list.upper_bound(serial);
+        next = tickListChanges == changesBefore ? std::next(next) : list.upper_bound(serial);
     }
     Wake();
 }

@@ -91,6 +91,8 @@ private:
     TickList physicsTicks;
     TickList frameTicks;
     TickList lateTicks;
+    // Rises whenever a component joins or leaves a tick list.
+    std::uint64_t tickListChanges = 0;
     std::uint64_t nextSerial = 1;
     int buildDepth = 0;
 };

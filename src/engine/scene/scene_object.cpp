@@ -20,6 +20,7 @@ SceneObject::SceneObject(std::string name, SceneObject* parent) : name(std::move
     if (!parent) return;
     layer = parent->layer;
     active = parent->active;
+    destroyPending = parent->destroyPending;
     parent->children.push_back(this);
 }
 
@@ -61,10 +62,14 @@ void SceneObject::UpdateActive() {
 void SceneObject::Destroy() {
     if (std::exchange(doomed, true)) return;
     Scene::Get().doomedObjects.emplace_back(this);
+    UpdateDestroyPending();
 }
 
-bool SceneObject::IsDestroyPending() const {
-    return doomed || (parent && parent->IsDestroyPending());
+// Kept on every object rather than looked up through its parents, since the ticks ask it of each component.
+void SceneObject::UpdateDestroyPending() {
+    const bool pending = doomed || (parent && parent->destroyPending);
+    if (std::exchange(destroyPending, pending) == pending) return;
+    for (SceneObject* child : children) child->UpdateDestroyPending();
 }
 
 SceneObject* SceneObject::Parent() const {
@@ -80,6 +85,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     std::erase(parent->children, this);
     parent = newParent;
     parent->children.push_back(this);
+    UpdateDestroyPending();
     MarkMoved();
     if (keep == Keep::World) {
         SetPose(before.matrix[3], before.rotation);

@@ -34,7 +34,7 @@ public:
 
     // With its children and components, at the end of the frame. They get no more ticks meanwhile.
     void Destroy();
-    bool IsDestroyPending() const;
+    bool IsDestroyPending() const { return destroyPending; }
 
     // Hierarchy. An object at the top of the scene has no parent.
     SceneObject* Parent() const;
@@ -156,6 +156,7 @@ private:
     void MarkMoved();
     void NotifyReparented();
     void UpdateActive();
+    void UpdateDestroyPending();
     void Attach(std::unique_ptr<Component> component, Component::Ticks ticks);
     [[noreturn]] void ThrowMissingComponent() const;
 
@@ -179,6 +180,8 @@ private:
     bool activeSelf = true;
     bool active = true;
     bool doomed = false;
+    // Doomed, or under one that is.
+    bool destroyPending = false;
 };
 
 }  // namespace tallowin

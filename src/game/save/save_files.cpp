@@ -55,9 +55,11 @@ std::optional<RecordDatabase> SaveFiles::LoadNewest() {
     return newest;
 }
 
-bool SaveFiles::Write(int index, RecordDatabase& data) {
+bool SaveFiles::Write(int index, RecordDatabase& data, bool inPlace) {
     saved::kSaveNumber.Store(data, static_cast<double>(lastSaveNumber + 1));
-    if (!WriteFileAtomically(PathOf(saveNames[index]), WriteSaveText(data))) return false;
+    const std::filesystem::path path = PathOf(saveNames[index]);
+    const std::string text = WriteSaveText(data);
+    if (!(inPlace ? WriteFileInPlace(path, text) : WriteFileAtomically(path, text))) return false;
     ++lastSaveNumber;
     // The index moves last: a crash mid-write must leave it on a complete file. It is only where the search for the
     // newest starts, so it need not cost the save a second synced file.

@@ -24,14 +24,15 @@ public:
     std::optional<RecordDatabase> LoadNewest();
 
     // Both stamp the database with its save number and say whether the file was written. If not, every file is as it
-    // was.
-    bool WriteFirst(RecordDatabase& data) { return Write(0, data); }
-    bool WriteNext(RecordDatabase& data) { return Write((lastIndex + 1) % kCount, data); }
+    // was, but for the one that WriteNext was writing, which may be cut short: it goes over the oldest of the files in
+    // place, since the newest stays whole beside it.
+    bool WriteFirst(RecordDatabase& data) { return Write(0, data, /*inPlace=*/false); }
+    bool WriteNext(RecordDatabase& data) { return Write((lastIndex + 1) % kCount, data, /*inPlace=*/true); }
 
 private:
     static constexpr int kCount = static_cast<int>(saveNames.size());
 
-    bool Write(int index, RecordDatabase& data);
+    bool Write(int index, RecordDatabase& data, bool inPlace);
 
     int lastIndex = 0;
     std::int64_t lastSaveNumber = 0;

@@ -141,8 +141,7 @@ float HorseEntity::GetHairMessRatio() const {
 }
 
 void HorseEntity::PaintCoatFromStats() {
-    horseSkin->SetHairMessChannel(GetHairMessRatio());
-    horseSkin->SetDirtChannel(GetDirtRatio());
+    horseSkin->SetDirtAndHairMess(GetDirtRatio(), GetHairMessRatio());
 }
 
 float HorseEntity::GetSkinDirt() {

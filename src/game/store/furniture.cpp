@@ -71,6 +71,7 @@ void Furniture::ShowForPlacing() {
         PrepareBodyForPlacing();
     });
     checkingStay = true;
+    SetPhysicsTicking(true);
     ShowCanPlace();
 }
 
@@ -160,6 +161,7 @@ void Furniture::SetOnPlace() {
     tw.Complete();
     grabbed = false;
     checkingStay = false;
+    SetPhysicsTicking(false);
     UnlockCanInteract();
     ShowPlacingHints(false);
     for (const Ref<MaterialSaver>& saver : rends) {

@@ -18,6 +18,9 @@ class MeshRenderer;
 
 class Furniture : public GrabbedObject, public ISavable {
 public:
+    // It ticks only while it is being placed.
+    Furniture() { SetPhysicsTicking(false); }
+
     static constexpr Layer FloorLayer = kFloorLayer;
 
     const FurnitureData* furnitureData = nullptr;

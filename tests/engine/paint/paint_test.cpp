@@ -85,6 +85,22 @@ TEST_F(PaintTest, AWholeChannelIsMixedWithinItsLimitsAndCountsFromHalfWay) {
     }
 }
 
+TEST_F(PaintTest, AnOverrideSkipsOnlyAChannelThatAlreadyHoldsItsValueThroughout) {
+    texture.Mix({0.2f, 0, 0, 0}, MixTextureOp::Override, {1, 0, 0, 0});
+    const std::uint64_t overridden = texture.Revision();
+    texture.Mix({0.2f, 0.7f, 0, 0}, MixTextureOp::Override, {1, 0, 0, 0});
+    EXPECT_EQ(texture.Revision(), overridden);
+
+    // A new value in one of two channels, then a stroke: either makes the override write again.
+    texture.Mix({0.2f, 0.7f, 0, 0}, MixTextureOp::Override, {1, 1, 0, 0});
+    EXPECT_EQ(TexelAt(7, 7), (Rgba{51, 179, 255, 255}));
+    sponge.settings.color = kWhite;
+    sponge.Paint({0.3f, 0.6f, 0});
+    texture.Mix({0.2f, 0, 0, 0}, MixTextureOp::Override, {1, 0, 0, 0});
+    EXPECT_EQ(TexelAt(30, 60).r, 51);
+    EXPECT_EQ(counter.Shares(), Vec4(0, 1, 1, 1));
+}
+
 TEST_F(PaintTest, ADecalLandsTheWayItIsTurned) {
     Bitmap picture({2, 2});
     picture.At(0, 0) = {0, 0, 255, 255};

@@ -30,6 +30,17 @@ TEST_F(RigidBodyTest, AStackSleepsWhereItStandsAndFallsWhenItsSupportGoes) {
     }
 }
 
+TEST_F(RigidBodyTest, ABodyAtRestIsTeleportedWithAnObjectAboveIt) {
+    SceneObject& pallet = NewObject("pallet");
+    RigidBody& crate = Crate({0, 0.01f, 0});
+    crate.Object().SetParent(pallet);
+    RunFor(3);
+    ASSERT_TRUE(crate.IsSleeping());
+    pallet.SetPosition({0, 2, 1});
+    RunFor(3);
+    EXPECT_THAT(crate.Object().Position(), IsNear(Vec3(0, 0, 1), 0.02f));
+}
+
 TEST_F(RigidBodyTest, AForceActsForOneStepAndTheFlightIsSmooth) {
     RigidBody& body = Crate({0, 5, 0});
     body.SetUseGravity(false);

@@ -58,6 +58,27 @@ TEST_F(TriggerTest, ACarriedTriggerMeetsStaticCollidersOnceItHasABody) {
     EXPECT_THAT(StepAndHear(listener), IsEmpty());
 }
 
+TEST_F(TriggerTest, AStaticColliderMovedIntoATriggerMeetsItOnlyWhileTheTriggerHasABody) {
+    SceneObject& cart = NewObject("cart");
+    Zone({0, 2, 0}, Vec3{1}).Object().SetParent(cart);
+    RigidBody& body = cart.Add<RigidBody>();
+    body.isKinematic = true;
+    auto& listener = cart.Add<Listener>();
+    SceneObject& post = Block({3, 2, 0}, Vec3{0.5f}).Object();
+    post.name = "post";
+    EXPECT_THAT(StepAndHear(listener), IsEmpty());
+    post.SetPosition({0.5f, 2, 0});
+    EXPECT_THAT(StepAndHear(listener), ElementsAre("enter post", "stay post"));
+
+    body.DestroyComponent();
+    Step();
+    post.SetPosition({3, 2, 0});
+    Physics::Get().Step();
+    listener.heard.clear();
+    post.SetPosition({0.5f, 2, 0});
+    EXPECT_THAT(StepAndHear(listener), IsEmpty());
+}
+
 TEST_F(TriggerTest, ACharacterSetsOffTriggersOnlyWhileEnabled) {
     auto& listener = Zone({0, 1, 2}, Vec3{1}).Object().Add<Listener>();
     auto& character = NewObject("player").Add<CharacterController>();

@@ -87,6 +87,24 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndNullsRefs) {
     EXPECT_EQ(Scene::Get().CountObjects(), 5u);
 }
 
+TEST_F(SceneTest, WhatHangsUnderAnObjectToBeDestroyedGoesWithItUnlessMovedOut) {
+    SceneObject& parent = NewObject("parent");
+    SceneObject& kept = parent.AddChild("kept");
+    SceneObject& deep = parent.AddChild("middle").AddChild("deep");
+    Watch(kept);
+    Watch(deep);
+    Step();
+    Take();
+
+    parent.Destroy();
+    const SceneObject& late = parent.AddChild("late");
+    EXPECT_TRUE(deep.IsDestroyPending() && late.IsDestroyPending());
+    kept.SetParent(nullptr);
+    EXPECT_FALSE(kept.IsDestroyPending());
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("kept tick", "kept late", "deep disabled", "deep destroyed"));
+}
+
 TEST_F(SceneTest, OutOfFocusTheGameStandsStillAndQuittingLosesFocusFirst) {
     Watch(NewObject("a"));
     Step();

@@ -11,11 +11,20 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatNear;
 
-// Keeps a copy of the data folder as it is after each file that is written.
+// Keeps a copy of the data folder as it is after each file that is written, whether in place or by a rename.
 class FolderHistory final : public FileOperations {
 public:
     explicit FolderHistory(std::list<TempFolder>& copies) : copies(copies) {}
 
+    int Create(const std::filesystem::path& path) override {
+        folder = path.parent_path();
+        return FileOperations::Create(path);
+    }
+    int Close(int file) override {
+        const int result = FileOperations::Close(file);
+        std::filesystem::copy(folder, copies.emplace_back().Path());
+        return result;
+    }
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         const int result = FileOperations::Rename(from, to);
         std::filesystem::copy(to.parent_path(), copies.emplace_back().Path());
@@ -24,6 +33,7 @@ public:
 
 private:
     std::list<TempFolder>& copies;
+    std::filesystem::path folder;
     ScopedFileOperations installed{*this};
 };
 

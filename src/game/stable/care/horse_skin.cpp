@@ -44,8 +44,8 @@ void HorseSkin::ClearDirt() {
 }
 
 void HorseSkin::Mix(Color color, MixTextureOp op, Vec4 channels) {
+    // The counter counts again whenever the texture's revision has moved on.
     PaintManager::Instance().MixColor(_paintableMask, color, op, channels);
-    _channelCounter->MarkDirty();
 }
 
 void HorseSkin::UpdateLevels() {
@@ -66,6 +66,7 @@ void HorseSkin::PrintHairMessLevel() {
 
 void HorseSkin::SetHighlight(MaskHighlightMode mode) {
     MaskHighlight = mode;
+    SetFrameTicking(mode != MaskHighlightMode::None);
     if (!runtimeSkinMaterial) return;
     runtimeSkinMaterial->dirtMaskHighlightVisibility = 0;
     runtimeSkinMaterial->hairMaskHighlightVisibility = 0;

@@ -29,6 +29,10 @@ public:
     void Setup(MaterialPtr skinMaterial);
 
     void SetDirtChannel(float amount) { Mix({amount, 0, 0, 0}, MixTextureOp::Override, kDirtChannel); }
+    // Both channels in one go over the coat.
+    void SetDirtAndHairMess(float dirt, float hairMess) {
+        Mix({dirt, hairMess, 0, 0}, MixTextureOp::Override, kDirtChannel + kHairMessChannel);
+    }
     void SetHairMessChannel(float amount) { Mix({0, amount, 0, 0}, MixTextureOp::Override, kHairMessChannel); }
     void IncrementDirtChannel(float amount) { Mix({amount, 0, 0, 0}, MixTextureOp::Add, kDirtChannel); }
     void IncrementHairMessChannel(float amount) { Mix({0, amount, 0, 0}, MixTextureOp::Add, kHairMessChannel); }
@@ -39,6 +43,9 @@ public:
     void PrintDirtLevel();
     void PrintHairMessLevel();
     void SetHighlight(MaskHighlightMode mode);
+
+    // It ticks only while it shows a highlight.
+    HorseSkin() { SetFrameTicking(false); }
 
     void OnCreated() override;
     void FrameTick() override { UpdateMaskHighlight(); }
