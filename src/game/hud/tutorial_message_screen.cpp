@@ -1,6 +1,7 @@
 #include "game/hud/tutorial_message_screen.h"
 
 #include "engine/scene/screen.h"
+#include "engine/text/localization.h"
 #include "game/core/sound_engine.h"
 #include "game/hud/hud_layout.h"
 #include "game/hud/hud_parts.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr float kTutorialPunch = 0.1f;
 constexpr float kTutorialPunchTime = 0.7f;
 constexpr float kTutorialLineGap = 2;
+
+bool ReadsFromRight() {
+    const Localization* texts = Localization::TryGet();
+    return texts && texts->IsReady() && texts->ReadsRightToLeft();
+}
 
 }  // namespace
 
@@ -39,8 +45,9 @@ void TutorialMessageScreen::KeepClearOfTopRow(bool flag) {
     if (flag) {
         const Vec2 window = Screen::Size();
         const float shopScale = window.x / window.y < hud_layout::kShopNarrowAspect ? hud_layout::kShopNarrowScale : 1;
+        // The cart is the shop's last column, which a language read from the right puts on the left.
         GetView()
-            .Anchor(kBottomRight, {0, hud_layout::kTutorialOverCartBottom * shopScale})
+            .Anchor(ReadsFromRight() ? kBottomLeft : kBottomRight, {0, hud_layout::kTutorialOverCartBottom * shopScale})
             .MaxWidth(hud_layout::kTutorialOverCartWidth * shopScale);
     } else {
         GetView().Anchor(kTopLeft, {0, -hud_layout::kTutorialTop}).MaxWidth(hud_layout::kLeftColumnMaxWidth);
