@@ -53,7 +53,7 @@ public:
     // Children of no fixed size take a column's whole width, or a row's whole height.
     Self& Stretch() { return Set(&Layout::stretch, true); }
     // Keeps the children's order in languages read from the right too.
-    Self& LeftToRight() { return Set(&Layout::leftToRight, true); }
+    Self& LeftToRight(bool keeps = true) { return Set(&Layout::leftToRight, keeps); }
 
 private:
     Self& This() { return static_cast<Self&>(*this); }

@@ -57,13 +57,21 @@ void ActionsScreen::OnFirstFrame() {
     PlaceEndDay(input && input->IsAlternativeRotationControllerEnabled);
 }
 
+// A row reads from the right in a language written so, but the button that turns a thing left stays on the left.
 void ActionsScreen::ShowActions(const std::vector<ActionData>* actions) {
     ActionContainer->SetActive(actions != nullptr);
     if (!actions) return;
-    for (std::size_t i = 0; i < ActionButtons.size(); ++i) {
-        const bool used = i < actions->size();
-        ActionButtons[i]->Object().SetActive(used);
-        if (used) ActionButtons[i]->Init((*actions)[i]);
+    for (std::size_t first = 0; first < ActionButtons.size(); first += kButtonsPerRow) {
+        bool turns = false;
+        for (std::size_t i = first; i < first + kButtonsPerRow && i < ActionButtons.size(); ++i) {
+            const bool used = i < actions->size();
+            ActionButtons[i]->Object().SetActive(used);
+            if (!used) continue;
+            const ActionType type = (*actions)[i].actionType;
+            turns = turns || type == ActionType::ROTATE_LEFT || type == ActionType::ROTATE_RIGHT;
+            ActionButtons[i]->Init((*actions)[i]);
+        }
+        Widget::Of(*ActionButtons[first]->Object().Parent()).LeftToRight(turns);
     }
 }
 

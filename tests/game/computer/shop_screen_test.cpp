@@ -1,5 +1,6 @@
 #include "game/computer/shop_screen.h"
 
+#include "engine/text/localization.h"
 #include "engine/ui/ui.h"
 #include "game/catalogue/stable_upgrade_data.h"
 #include "game/computer/cart_controll.h"
@@ -45,28 +46,38 @@ TEST_F(ShopScreenTest, GoodsAndFurnitureArePaidInOneCartAndDelivered) {
 }
 
 // The lesson's panel stays up over the shop while it teaches the cart, so it must leave the goods and the order button
-// free; and at 4:3 nine tabs only just fit beside the close button.
+// free, also where a language read from the right puts the cart on the left; and at 4:3 nine tabs only just fit
+// beside the close button.
 TEST_F(ShopScreenTest, AtEveryShapeTheTabsAndTheLessonsPanelLeaveTheGoodsAndTheButtonsFree) {
     MainUIManager& screens = *GameManager::Instance().mainUIManager;
     screens.ShowTutorialMessage("Getting started",
                                 "Now order what's in your cart. No money left? There is some under Gifts, and more "
                                 "when the first shoppers have paid.");
     const auto rectOf = [](SceneObject& object) { return Widget::Of(object).ScreenRect(); };
-    for (const IVec2& window : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2400, 1080}, IVec2{2520, 1080}}) {
-        session.Resize(window);
-        GoToComputer(robot);
-        session.Wait(0.5);
-        const Rect close = rectOf(Shop().Object().Child("shop_close"));
-        for (const Ref<Toggle>& tab : Shop().togs->Toggles()) {
-            EXPECT_TRUE(IsEmpty(Intersection(rectOf(tab->Object()), close)))
-                << tab->Object().name << " at " << window.x;
+    Localization& localization = Localization::Get();
+    for (const std::string_view language : {"en", "ar"}) {
+        const auto locale = std::ranges::find(localization.Locales(), language, &Locale::code);
+        ASSERT_NE(locale, localization.Locales().end()) << language;
+        localization.Select(static_cast<std::size_t>(locale - localization.Locales().begin()));
+        for (const IVec2& window : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2400, 1080}, IVec2{2520, 1080}}) {
+            session.Resize(window);
+            GoToComputer(robot);
+            session.Wait(0.5);
+            const Rect close = rectOf(Shop().Object().Child("shop_close"));
+            for (const Ref<Toggle>& tab : Shop().togs->Toggles()) {
+                EXPECT_TRUE(IsEmpty(Intersection(rectOf(tab->Object()), close)))
+                    << tab->Object().name << " at " << window.x << " in " << language;
+            }
+            const Rect panel = rectOf(screens.TutorialScreen->Object());
+            const Rect goods = rectOf(Shop().ProductStoreView->Object());
+            EXPECT_TRUE(IsEmpty(Intersection(panel, goods))) << window.x << " in " << language;
+            EXPECT_TRUE(IsEmpty(Intersection(panel, rectOf(Shop().Object().Child("cart_buy")))))
+                << window.x << " in " << language;
+            EXPECT_EQ(Intersection(panel, rectOf(Shop().Object().Child("cart"))), panel)
+                << window.x << " in " << language;
+            ClickButton(robot, "shop_close");
+            session.Wait(0.5);
         }
-        const Rect panel = rectOf(screens.TutorialScreen->Object());
-        EXPECT_TRUE(IsEmpty(Intersection(panel, rectOf(Shop().ProductStoreView->Object())))) << window.x;
-        EXPECT_TRUE(IsEmpty(Intersection(panel, rectOf(Shop().Object().Child("cart_buy"))))) << window.x;
-        EXPECT_EQ(Intersection(panel, rectOf(Shop().Object().Child("cart"))), panel) << window.x;
-        ClickButton(robot, "shop_close");
-        session.Wait(0.5);
     }
 }
 

@@ -136,6 +136,18 @@ TEST_F(HudTest, TheActionButtonsFollowTheirListAndTheLanguageButLeaveTheEndDayBu
     EXPECT_THAT(shown(), ElementsAre(LocalizationManager::GetLocalizedString("ACTION_USE")));
     EXPECT_NE(shown().front(), "Use");
 
+    // Read from the right, a row of actions starts at the right, but turning left stays on the left.
+    const auto arabic = std::ranges::find(localization.Locales(), "ar", &Locale::code);
+    localization.Select(static_cast<std::size_t>(arabic - localization.Locales().begin()));
+    screens.ShowAvailableActions({{ActionType::ROTATE_LEFT, "ACTION_ROTATE_LEFT"},
+                                  {ActionType::ROTATE_RIGHT, "ACTION_ROTATE_RIGHT"},
+                                  {ActionType::PLACE, "ACTION_PLACE"},
+                                  {ActionType::PICK_UP_FROM_SHELF, "ACTION_PICK_UP_FROM_SHELF"}});
+    session.Step();
+    const auto left = [&hud](std::size_t button) { return Widget::Of(*hud.ActionButtons[button]).ScreenRect().min.x; };
+    EXPECT_LT(left(0), left(1));
+    EXPECT_GT(left(2), left(3));
+
     screens.ShowAvailableActions(std::vector<ActionData>{});
     EXPECT_TRUE(hud.ActionContainer->IsActive());
     EXPECT_THAT(shown(), IsEmpty());
