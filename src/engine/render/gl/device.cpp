@@ -5,15 +5,6 @@
 namespace tallowin {
 namespace {
 
-// Few enough that the rasteriser starts early, enough that each hand-over is worth its cost.
-constexpr int kTrianglesPerHandOver = 16000;
-
-bool RasterisesOnProcessor() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
-}
-
 std::string DefinesFor(ShaderVariant variant) {
     std::string defines;
     const auto define = [&defines](std::string_view name, int value) {
@@ -38,14 +29,12 @@ Device::Device(std::filesystem::path shaderFolder) : shaderFolder(std::move(shad
     pixel.At(0, 0) = {255, 255, 255, 255};
     white = std::make_shared<Texture>(std::move(pixel));
     glDisable(GL_DITHER);
-    handsOverEarly = RasterisesOnProcessor();
 }
 
 void Device::BeginFrame() {
     meshes.DropUnused();
     textures.DropUnused();
     stats = {};
-    trianglesKept = 0;
 }
 
 RenderStats Device::Stats() const {
@@ -78,11 +67,6 @@ void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::si
     DrawTally& tally = stats.Spent(countedPass, countedKind);
     ++tally.drawCalls;
     tally.triangles += triangles;
-    trianglesKept += triangles;
-    if (handsOverEarly && trianglesKept >= kTrianglesPerHandOver) {
-        glFlush();
-        trianglesKept = 0;
-    }
 }
 
 void Device::DrawScreenTriangle() {

@@ -40,9 +40,6 @@ public:
     // Null binds plain white.
     void BindTexture(const std::shared_ptr<Texture>& texture);
 
-    // A rasteriser that runs on the processor starts on a frame's pixels only once it is handed the triangles, and the
-    // game waits for it when it first reads a picture it draws into. So its work is handed over every so many
-    // triangles, to be done while the rest are still being set up. On a graphics card that would only cost a flush.
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
     // For shaders that include screen_triangle.glsl.
     void DrawScreenTriangle();
@@ -55,8 +52,6 @@ private:
     std::shared_ptr<Texture> white;
     GlVertexArray noVertices;
     RenderStats stats;
-    bool handsOverEarly = false;
-    int trianglesKept = 0;  // Since the last hand-over.
     DrawPass countedPass = DrawPass::World;
     DrawKind countedKind = DrawKind::Meshes;
 };
