@@ -20,12 +20,12 @@ uniform vec4 baseColor;
 uniform vec3 glow;
 uniform float unlit;
 
-uniform int lampCount;
+// Every slot is worked through, which a software rasteriser does far faster than a loop of a varying length: a slot
+// with no lamp in it is black, and a slot with no room in it is smaller than nothing, so neither adds anything.
 uniform vec4 lampPlaces[MAX_LAMPS];  // w: one over the range squared.
 uniform vec4 lampColors[MAX_LAMPS];  // w: 1 for a lamp in a room.
 
 uniform float whollyIndoors;
-uniform int roomCount;
 uniform vec4 roomCentres[MAX_ROOMS];
 uniform vec4 roomHalfSizes[MAX_ROOMS];
 
@@ -64,7 +64,7 @@ const float kShadowLiftInTexels = 1.2;
 
 float IndoorShare(vec3 point) {
     float share = whollyIndoors;
-    for (int i = 0; i < roomCount; ++i) {
+    for (int i = 0; i < MAX_ROOMS; ++i) {
         vec3 depth = roomHalfSizes[i].xyz - abs(point - roomCentres[i].xyz);
         share = max(share, min(min(depth.x, depth.y), depth.z) / kDoorwayDepth);
     }
@@ -73,7 +73,7 @@ float IndoorShare(vec3 point) {
 
 vec3 LampLight(vec3 point, vec3 facing, float indoors) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
+    for (int i = 0; i < MAX_LAMPS; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - point;
         float squared = dot(toLamp, toLamp) + 0.01;
         float fade = max(1.0 - squared * lampPlaces[i].w, 0.0);

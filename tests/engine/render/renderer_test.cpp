@@ -219,6 +219,36 @@ TEST_F(RendererTest, CopiesShareACallAndFarOnesBecomePlainBoxesOfTheirColour) {
     EXPECT_THAT(SeenAt({1.28f, 0, 19.6f}), Looks(kGreen));
 }
 
+TEST_F(RendererTest, APlainBoxShowsItsColourFromEveryAngleAndInAMirror) {
+    Quality::Get().SetLevel(Quality::kLow);
+    struct Case {
+        Vec3 euler;
+        Vec3 scale;
+        Color color;
+    };
+    // Turned so that one, two or three faces show, and the faces' order comes out either way round.
+    const Case cases[] = {{{0, 0, 0}, Vec3(1), kRed},
+                          {{0, 40, 0}, Vec3(1), kGreen},
+                          {{35, -50, 0}, Vec3(1), kBlue},
+                          {{-30, 20, 10}, {1, 0.5f, 2}, kRed},
+                          {{20, 70, -15}, {-1, 1, 1}, kGreen}};
+    std::vector<Vec3> places;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        places.push_back({(static_cast<float>(i) - 2) * 3, 0, 20});
+        MeshRenderer& box = AddBox(places.back(), Unlit(cases[i].color), cases[i].scale * 1.5f);
+        box.Object().SetEuler(cases[i].euler);
+        box.simplifyDistance = 10;
+    }
+    Shoot();
+    // A box stands in lit, whatever it stands for, so only its hue is sure; the sky behind is pale.
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Vec4 seen = SeenAt(places[i]).ToVec4();
+        const Vec4 own = cases[i].color.ToVec4();
+        EXPECT_GT(glm::dot(Vec3(seen), Vec3(own)), 0.5f) << "box " << i;
+        EXPECT_LT(glm::dot(Vec3(seen), 1.0f - Vec3(own)), 0.15f) << "box " << i;
+    }
+}
+
 TEST_F(RendererTest, FarAwayTheCoarseLookIsDrawnInItsPlaceAndItAlwaysCastsTheShadow) {
     LookDownOnGround();
     // The same box twice over, so that it has twice the triangles of its coarse look.

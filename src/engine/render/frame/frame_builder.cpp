@@ -120,7 +120,7 @@ ViewContents FrameBuilder::Build(const Vantage& view, const Visibility& visibili
 
 void FrameBuilder::AddMeshes(ViewContents& contents, const Vantage& view, const Visibility& visibility,
                              const Lighting& lighting) {
-    standIns.ForgetColors();
+    standIns.Begin();
     for (const MeshRenderer& renderer : RenderScene::Get().meshes) {
         if (!view.Shows(renderer)) continue;
         const Bounds bounds = renderer.WorldBounds();
@@ -136,14 +136,21 @@ void FrameBuilder::AddMeshes(ViewContents& contents, const Vantage& view, const 
         const float distance = view.DistanceTo(bounds);
         const bool isFar = renderer.simplifyDistance > 0 && distance > renderer.simplifyDistance;
         const bool isSolid = !renderer.Materials().front()->transparent;
-        MeshDraw draw = isFar && isSolid ? standIns.For(renderer, view.eye) : MeshDraw::Of(renderer, distance);
         // By the centre, so that a wide backdrop round the eye does not count as near.
-        draw.distance = glm::distance(view.eye, bounds.Centre());
-        draw.indoors = visibility.IsIndoors(bounds);
+        const float centreDistance = glm::distance(view.eye, bounds.Centre());
+        const bool indoors = visibility.IsIndoors(bounds);
+        if (isFar && isSolid) {
+            standIns.Add(renderer, view.eye, centreDistance, indoors);
+            continue;
+        }
+        MeshDraw draw = MeshDraw::Of(renderer, distance);
+        draw.distance = centreDistance;
+        draw.indoors = indoors;
         contents.meshes.Add(draw);
-        if (renderer.castsShadow && isSolid && !isFar) AddContactShadow(contents.decals, renderer, lighting);
+        if (renderer.castsShadow && isSolid) AddContactShadow(contents.decals, renderer, lighting);
     }
     scenery.Flush(contents.meshes, lighting);
+    standIns.Flush(contents.meshes);
     contents.meshes.Sort();
 }
 

@@ -58,7 +58,15 @@ Vec3 MeanColor(const Mesh& mesh, std::span<const MaterialPtr> materials) {
 
 StandIns::StandIns() : corners{MakeCorner(1), MakeCorner(2), MakeCorner(3)} {}
 
-MeshDraw StandIns::For(const MeshRenderer& renderer, Vec3 eye) {
+void StandIns::Begin() {
+    meanColors.clear();
+    for (Group& group : groups) {
+        group.boxes.clear();
+        group.bounds = {};
+    }
+}
+
+void StandIns::Add(const MeshRenderer& renderer, Vec3 eye, float distance, bool indoors) {
     const Bounds& local = renderer.GetMesh()->bounds;
     const Mat4& matrix = renderer.Object().Matrix();
     const Vec3 centre = matrix * Vec4(local.Centre(), 1);
@@ -78,12 +86,54 @@ MeshDraw StandIns::For(const MeshRenderer& renderer, Vec3 eye) {
     const float leastArea = faces[0].seenArea * kLeastFaceShare;
     const int extraFaces = (faces[1].seenArea > leastArea) + (faces[2].seenArea > leastArea);
 
-    return {.mesh = corners[extraFaces],
-            .materials = plain,
-            .matrix = {Vec4(faces[0].axis, 0), Vec4(faces[1].axis, 0), Vec4(faces[2].axis, 0), Vec4(centre, 1)},
-            .bounds = renderer.WorldBounds(),
-            .tint = MeanColorOf(renderer),
-            .kind = DrawKind::StandIns};
+    const Mat4 toBox{Vec4(faces[0].axis, 0), Vec4(faces[1].axis, 0), Vec4(faces[2].axis, 0), Vec4(centre, 1)};
+    const bool mirrored = glm::determinant(glm::mat3(toBox)) < 0;
+    Group& group = groups[extraFaces * kGroupsByFaces + static_cast<int>(mirrored) * 2 + static_cast<int>(indoors)];
+    group.boxes.push_back({toBox, MeanColorOf(renderer), distance});
+    group.bounds.Add(renderer.WorldBounds());
+}
+
+void StandIns::Flush(DrawList& list) {
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        Group& group = groups[index];
+        if (group.boxes.empty()) continue;
+        const bool mirrored = (index % kGroupsByFaces) / 2 == 1;
+        group.mesh = Lay(*corners[index / kGroupsByFaces], group.boxes, mirrored);
+        list.Add({.mesh = group.mesh,
+                  .materials = plain,
+                  .bounds = group.bounds,
+                  .distance = group.boxes.front().distance,
+                  .indoors = index % 2 == 1,
+                  .kind = DrawKind::StandIns});
+    }
+}
+
+// Nearest first, as copies of a mesh are drawn, so that what they hide is not shaded. The vertices are worked out as
+// the shader would for a copy: the colour that tints it goes into the vertex colour, and the normal is left for the
+// shader to make of unit length.
+MeshPtr StandIns::Lay(const Mesh& corner, std::vector<Box>& boxes, bool mirrored) {
+    std::ranges::stable_sort(boxes, {}, &Box::distance);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.reserve(boxes.size() * corner.vertices.size());
+    mesh->indices.reserve(boxes.size() * corner.indices.size());
+    for (const Box& box : boxes) {
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (Vertex vertex : corner.vertices) {
+            vertex.position = box.matrix * Vec4(vertex.position, 1);
+            vertex.normal = box.matrix * Vec4(vertex.normal, 0);
+            vertex.color = Vec4(box.color, 1) * vertex.color;
+            mesh->vertices.push_back(vertex);
+            mesh->bounds.Add(vertex.position);
+        }
+        // A mirror turns a triangle inside out; swapping two corners turns it back.
+        for (std::size_t i = 0; i < corner.indices.size(); i += 3) {
+            for (const std::size_t at : mirrored ? std::array{i, i + 2, i + 1} : std::array{i, i + 1, i + 2}) {
+                mesh->indices.push_back(first + corner.indices[at]);
+            }
+        }
+    }
+    mesh->sections = {{0, static_cast<std::uint32_t>(mesh->indices.size())}};
+    return mesh;
 }
 
 Vec3 StandIns::MeanColorOf(const MeshRenderer& renderer) {

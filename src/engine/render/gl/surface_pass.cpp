@@ -87,28 +87,30 @@ void SurfacePass::SetLamps(Program& program, const MeshBatch& batch) const {
         reaching.resize(Device::kMaxLamps);
     }
 
-    std::vector<Vec4> places;
-    std::vector<Vec4> colors;
-    for (const Lighting::LampLight* lamp : reaching) {
-        places.emplace_back(lamp->position, 1 / (lamp->range * lamp->range));
-        colors.emplace_back(lamp->color, lamp->indoors ? 1 : 0);
+    // The shader works through every slot: those left over stay black, and add no light.
+    std::vector<Vec4> places(Device::kMaxLamps);
+    std::vector<Vec4> colors(Device::kMaxLamps);
+    for (std::size_t i = 0; i < reaching.size(); ++i) {
+        places[i] = Vec4(reaching[i]->position, 1 / (reaching[i]->range * reaching[i]->range));
+        colors[i] = Vec4(reaching[i]->color, reaching[i]->indoors ? 1 : 0);
     }
-    program.Set("lampCount", static_cast<int>(reaching.size()));
     program.Set("lampPlaces", places);
     program.Set("lampColors", colors);
 }
 
 // Only a batch that is partly in a room has to ask, vertex by vertex.
 void SurfacePass::SetRooms(Program& program, const MeshBatch& batch) const {
-    std::vector<Vec4> centres;
-    std::vector<Vec4> halfSizes;
+    // The shader works through every slot: a room smaller than nothing holds no point, and leaves each as it is.
+    std::vector<Vec4> centres(Device::kMaxRooms);
+    std::vector<Vec4> halfSizes(Device::kMaxRooms, Vec4(-1));
+    std::size_t used = 0;
     for (const Bounds& room : lighting->rooms) {
-        if (batch.indoors || !room.Overlaps(batch.bounds) || centres.size() == Device::kMaxRooms) continue;
-        centres.emplace_back(room.Centre(), 0);
-        halfSizes.emplace_back(room.Size() / 2.0f, 0);
+        if (batch.indoors || !room.Overlaps(batch.bounds) || used == Device::kMaxRooms) continue;
+        centres[used] = Vec4(room.Centre(), 0);
+        halfSizes[used] = Vec4(room.Size() / 2.0f, 0);
+        ++used;
     }
     program.Set("whollyIndoors", batch.indoors ? 1.0f : 0.0f);
-    program.Set("roomCount", static_cast<int>(centres.size()));
     program.Set("roomCentres", centres);
     program.Set("roomHalfSizes", halfSizes);
 }
