@@ -81,6 +81,7 @@ void SpeechBubble::FitText() {
 
     const float side = size.x / 2;
     const float top = kTailHeight + size.y;
+    if (auto* info = Object().Find<Info3dObject>()) info->height = top;
     const std::array xs{-side, kCornerSize - side, -halfTail, halfTail, side - kCornerSize, side};
     const std::array us{0.0f,      kCorner, kCorner + kStretch, kBodyWidth - kCorner - kStretch, kBodyWidth - kCorner,
                         kBodyWidth};

@@ -13,6 +13,9 @@ public:
     Ref<TextLabel> label;
     // What is drawn, under the object that grows and shrinks: up close it is made smaller.
     Ref<SceneObject> body;
+    // How far the body reaches above the object at full size; where it is known, a body that the top of the view would
+    // cut comes down toward the object, so that what it says can be read up close.
+    float height = 0;
 
     void SetLabel(std::string text) { label->SetText(std::move(text)); }
     void SetTracking(Ref<SceneObject> point);
