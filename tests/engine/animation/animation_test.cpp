@@ -17,6 +17,25 @@ std::shared_ptr<const AnimationClip> Slide(std::string name, Vec3 from, Vec3 to)
     return std::make_shared<AnimationClip>(AnimationClip{std::move(name), 1, {track}});
 }
 
+// Keys at an uneven pace, two of them at the same time: each time blends between the keys around it, and the later
+// of two keys at one time holds from then on.
+TEST(AnimationClipTest, SamplesBetweenTheKeysAroundTheTime) {
+    const std::vector<float> times{0, 0.1f, 0.5f, 0.5f, 2, 2.2f};
+    AnimationClip::Track track{.times = times};
+    for (std::size_t key = 0; key < times.size(); ++key) track.values.emplace_back(static_cast<float>(key), 0, 0, 0);
+    const AnimationClip clip{"uneven", 2.2f, {track}};
+
+    const struct {
+        float time;
+        float x;
+    } samples[] = {{-1, 0}, {0.05f, 0.5f}, {0.3f, 1.5f}, {0.5f, 3}, {1.25f, 3.5f}, {2.1f, 4.5f}, {2.2f, 5}, {3, 5}};
+    for (const auto& sample : samples) {
+        std::vector<NodePose> pose(1);
+        clip.Sample(sample.time, pose);
+        EXPECT_NEAR(pose[0].position.x, sample.x, 1e-4f) << "at " << sample.time;
+    }
+}
+
 class AnimationTest : public EngineTest {
 protected:
     SceneObject& node = NewObject();
