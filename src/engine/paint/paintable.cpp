@@ -48,7 +48,7 @@ Bitmap& PaintableTexture::Edit(Texture::Region region) {
 }
 
 void PaintableTexture::Clear() {
-    if (!texture) texture = std::make_shared<Texture>(Bitmap(size));
+    if (!texture) texture = std::make_shared<Texture>(Bitmap(size), Texture::Mipmaps::No, keptChannels);
     std::ranges::fill(Edit({{}, size}).pixels, ToTexel(clearColor.ToVec4()));
 }
 
