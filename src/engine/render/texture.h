@@ -39,8 +39,9 @@ class Texture {
 public:
     enum class Mipmaps { No, Yes };
     // What the graphics card keeps, for pictures that shaders read in fewer channels than they have; memory keeps all
-    // four either way. RedGreen is sampled with no blue and full alpha.
-    enum class Channels { Rgba, RedGreen };
+    // four either way. RedGreen is sampled with no blue and full alpha. Coverage keeps only the alpha and is sampled
+    // as white of that alpha, which is all a premultiplied white picture holds.
+    enum class Channels { Rgba, RedGreen, Coverage };
 
     // The pixels changed since the renderer last looked; `max` is exclusive.
     struct Region {

@@ -465,6 +465,22 @@ TEST_F(RendererTest, LetteringCoversThePictureItIsOnWhateverElseSharesItsTexture
     EXPECT_THAT(SeenAt({0, 0, 3}), Looks(kRed));
 }
 
+TEST_F(RendererTest, LetteringKeptAsCoverageIsItsTintWhereCoveredAndClearElsewhere) {
+    Bitmap half({2, 1});
+    half.pixels = {{255, 255, 255, 255}, {0, 0, 0, 0}};
+    const Sprite glyph{std::make_shared<Texture>(half, Texture::Mipmaps::No, Texture::Channels::Coverage)};
+    auto& card = NewObject("card", {0, 0, 3}).Add<WorldQuads>();
+    card.Object().SetEuler({0, 180, 0});
+    card.SetQuads({{{{-1, -1}, {1, 1}}, {}, kBlue}});
+    auto& label = NewObject("label", {0, 0, 2.99f}).Add<WorldQuads>();
+    label.Object().SetEuler({0, 180, 0});
+    label.isLettering = true;
+    label.SetQuads({{{{-1, -1}, {1, 1}}, glyph, kRed}});
+    Shoot();
+    EXPECT_THAT(SeenAt({-0.6f, 0, 3}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0.6f, 0, 3}), Looks(kBlue));
+}
+
 TEST_F(RendererTest, LinesAndParticlesShowWhereTheyAre) {
     auto& hose = NewObject().Add<LineRenderer>();
     hose.points = {{-2, 0, 5}, {-1, -1, 5}, {0, -1, 5}};

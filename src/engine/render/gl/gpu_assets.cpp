@@ -20,21 +20,28 @@ struct TexelFormat {
 TexelFormat FormatFor(Texture::Channels channels) {
     switch (channels) {
         case Texture::Channels::RedGreen: return {GL_RG8, GL_RG, {GL_RED, GL_GREEN, GL_ZERO, GL_ONE}};
+        case Texture::Channels::Coverage: return {GL_R8, GL_RED, {GL_RED, GL_RED, GL_RED, GL_RED}};
         case Texture::Channels::Rgba: break;
     }
     return {GL_RGBA8, GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
 }
 
-// The red and green of a region's texels, packed tight.
-std::vector<std::uint8_t> RedAndGreen(const Bitmap& pixels, Texture::Region region) {
+// The channels of a region's texels that the card keeps, packed tight.
+std::vector<std::uint8_t> Packed(const Bitmap& pixels, Texture::Region region, Texture::Channels channels) {
     const IVec2 size = region.max - region.min;
-    std::vector<std::uint8_t> packed(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 2);
+    const bool redGreen = channels == Texture::Channels::RedGreen;
+    std::vector<std::uint8_t> packed(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
+                                     (redGreen ? 2 : 1));
     std::uint8_t* out = packed.data();
     for (int y = region.min.y; y < region.max.y; ++y) {
         const Rgba* row = &pixels.At(region.min.x, y);
         for (int x = 0; x < size.x; ++x) {
-            *out++ = row[x].r;
-            *out++ = row[x].g;
+            if (redGreen) {
+                *out++ = row[x].r;
+                *out++ = row[x].g;
+            } else {
+                *out++ = row[x].a;
+            }
         }
     }
     return packed;
@@ -102,7 +109,7 @@ void GpuTexture::UploadLevel(GLint depth, const Bitmap& pixels, Texture::Region 
                         &pixels.At(region.min.x, region.min.y));
         return;
     }
-    const std::vector<std::uint8_t> packed = RedAndGreen(pixels, region);
+    const std::vector<std::uint8_t> packed = Packed(pixels, region, channels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, depth, region.min.x, region.min.y, size.x, size.y, FormatFor(channels).format,
