@@ -68,7 +68,7 @@ std::optional<std::uint8_t> PaintableTexture::UniformValue(int channel) const {
 }
 
 void PaintableTexture::Clear() {
-    if (!texture) texture = std::make_shared<Texture>(Bitmap(size));
+    if (!texture) texture = std::make_shared<Texture>(Bitmap(size), Texture::Mipmaps::No, keptChannels);
     const Rgba cleared = ToTexel(clearColor.ToVec4());
     std::ranges::fill(Edit({{}, size}).pixels, cleared);
     for (std::size_t channel = 0; channel < uniform.size(); ++channel)

@@ -35,6 +35,8 @@ public:
     int group = 0;
     IVec2 size;
     Color clearColor;
+    // What the graphics card keeps of it: fewer channels where the shader reads fewer.
+    Texture::Channels keptChannels = Texture::Channels::Rgba;
     // Strokes reach only the texels where its red is set.
     std::shared_ptr<const Texture> localMask;
 

@@ -38,6 +38,10 @@ Bitmap Minified(const Bitmap& bitmap);
 class Texture {
 public:
     enum class Mipmaps { No, Yes };
+    // What the graphics card keeps, for pictures that shaders read in fewer channels than they have; memory keeps all
+    // four either way. RedGreen is sampled with no blue and full alpha. Coverage keeps only the alpha and is sampled
+    // as white of that alpha, which is all a premultiplied white picture holds.
+    enum class Channels { Rgba, RedGreen, Coverage };
 
     // The pixels changed since the renderer last looked; `max` is exclusive.
     struct Region {
@@ -47,11 +51,13 @@ public:
         bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     };
 
-    explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::No) : bitmap(std::move(bitmap)), mipmaps(mipmaps) {}
+    explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::No, Channels channels = Channels::Rgba)
+        : bitmap(std::move(bitmap)), mipmaps(mipmaps), channels(channels) {}
 
     IVec2 Size() const { return bitmap.size; }
     const Bitmap& Pixels() const { return bitmap; }
     bool HasMipmaps() const { return mipmaps == Mipmaps::Yes; }
+    Channels KeptChannels() const { return channels; }
 
     // Copies a patch in, with its top left corner at `corner`. It must fit.
     void Write(IVec2 corner, const Bitmap& patch);
@@ -62,6 +68,7 @@ public:
 private:
     Bitmap bitmap;
     Mipmaps mipmaps;
+    Channels channels;
     Region changed;
 };
 

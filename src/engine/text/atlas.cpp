@@ -15,13 +15,13 @@ constexpr int kLargestShared = Atlas::kPageSide / 2;
 Sprite Atlas::Add(const Bitmap& picture) {
     if (picture.pixels.empty()) return {};
     if (picture.size.x > kLargestShared || picture.size.y > kLargestShared)
-        return {std::make_shared<Texture>(picture, mipmaps)};
+        return {std::make_shared<Texture>(picture, mipmaps, channels)};
 
     const int gap = mipmaps == Texture::Mipmaps::Yes ? kMipmapGap : kGap;
     const IVec2 cell{picture.size.x + gap, (picture.size.y + gap + kShelfStep - 1) / kShelfStep * kShelfStep};
     Shelf* shelf = page ? FindShelf(cell) : nullptr;
     if (!shelf) {
-        page = std::make_shared<Texture>(Bitmap(IVec2(kPageSide)), mipmaps);
+        page = std::make_shared<Texture>(Bitmap(IVec2(kPageSide)), mipmaps, channels);
         shelves.clear();
         ++pagesBegun;
         shelf = FindShelf(cell);

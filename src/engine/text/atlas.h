@@ -13,7 +13,9 @@ class Atlas {
 public:
     static constexpr int kPageSide = 1024;
 
-    explicit Atlas(Texture::Mipmaps mipmaps = Texture::Mipmaps::No) : mipmaps(mipmaps) {}
+    explicit Atlas(Texture::Mipmaps mipmaps = Texture::Mipmaps::No,
+                   Texture::Channels channels = Texture::Channels::Rgba)
+        : mipmaps(mipmaps), channels(channels) {}
 
     // Clear pixels surround every picture. One too large to share a page gets a texture of its own; an empty one
     // gives an empty sprite.
@@ -32,6 +34,7 @@ private:
     Shelf* FindShelf(IVec2 cell);
 
     Texture::Mipmaps mipmaps;
+    Texture::Channels channels;
     std::shared_ptr<Texture> page;
     std::vector<Shelf> shelves;
     int pagesBegun = 0;

@@ -21,10 +21,13 @@ constexpr int kMostPagesKept = 3;
 }  // namespace
 
 GlyphSheet::GlyphSheet(const GlyphPainter& painter, Use use)
-    : painter(painter), use(use), atlas(use == Use::World ? Texture::Mipmaps::Yes : Texture::Mipmaps::No) {}
+    : painter(painter),
+      use(use),
+      atlas(use == Use::World ? Texture::Mipmaps::Yes : Texture::Mipmaps::No),
+      worldLetters(Texture::Mipmaps::Yes, Texture::Channels::Coverage) {}
 
 ShapedText GlyphSheet::Compose(const TextLayout& layout, const TextStyle& style, float paintedSize) {
-    if (atlas.PagesBegun() - pagesWhenForgotten >= kMostPagesKept) Forget();
+    if (PagesBegun() - pagesWhenForgotten >= kMostPagesKept) Forget();
 
     ShapedText shaped{layout.metrics};
     const float stretch = layout.metrics.fontSize / paintedSize;
@@ -50,7 +53,7 @@ ShapedText GlyphSheet::Compose(const TextLayout& layout, const TextStyle& style,
 
 void GlyphSheet::Forget() {
     stamps.clear();
-    pagesWhenForgotten = atlas.PagesBegun();
+    pagesWhenForgotten = PagesBegun();
 }
 
 TextQuad GlyphSheet::Stamp(GlyphRequest request, Vec2 origin, float stretch) {
@@ -63,7 +66,8 @@ TextQuad GlyphSheet::Stamp(GlyphRequest request, Vec2 origin, float stretch) {
     const auto [stamp, isNew] = stamps.try_emplace(request);
     if (isNew) {
         const PaintedGlyph painted = painter.Paint(request, use == Use::World ? kWorldBorder : 1);
-        stamp->second = {painted.rect, atlas.Add(painted.bitmap)};
+        const bool worldLetter = use == Use::World && request.glyph.kind == Glyph::Kind::Letter;
+        stamp->second = {painted.rect, (worldLetter ? worldLetters : atlas).Add(painted.bitmap)};
     }
     const Rect& rect = stamp->second.rect;
     return {{origin + rect.min * stretch, origin + rect.max * stretch}, stamp->second.sprite};

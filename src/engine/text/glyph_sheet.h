@@ -25,10 +25,14 @@ public:
 
 private:
     TextQuad Stamp(GlyphRequest request, Vec2 origin, float stretch);
+    int PagesBegun() const { return atlas.PagesBegun() + worldLetters.PagesBegun(); }
 
     const GlyphPainter& painter;
     Use use;
     Atlas atlas;
+    // In the world, letters, their edges and their shadows: white and tinted when drawn, so only their coverage is
+    // kept on the graphics card. On the screen they share the atlas with the other pictures, in fewer draw calls.
+    Atlas worldLetters;
     // Around each glyph's origin.
     std::map<GlyphRequest, TextQuad> stamps;
     int pagesWhenForgotten = 0;

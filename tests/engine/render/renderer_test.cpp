@@ -388,6 +388,30 @@ TEST_F(RendererTest, AGlowingScreenShowsItsTextureUprightByDayAndNight) {
     }
 }
 
+TEST_F(RendererTest, ACoatShowsMudWhereTheRedOfItsTwoChannelMaskIsWrittenAfterItWasFirstDrawn) {
+    const auto mesh = MakeCube();
+    for (Vertex& vertex : mesh->vertices) vertex.uv = {vertex.position.x + 0.5f, 0.5f};
+    cube = mesh;
+    const auto mask = std::make_shared<Texture>(Bitmap(IVec2(8)), Texture::Mipmaps::No, Texture::Channels::RedGreen);
+    AddBox({0, 0, 3}, std::make_shared<Material>(Material{.color = kWhite, .dirtMask = mask}));
+    auto& sun = NewObject("sun").Add<Sun>();
+    sun.Object().LookAt({1, -1, 1});
+    // On the front face, a fifth and four fifths of the way across the mask.
+    const Vec3 nearStart{-0.3f, 0, 2.5f};
+    const Vec3 nearEnd{0.3f, 0, 2.5f};
+    Shoot();
+    const float clean = BrightnessAt(nearStart);
+    EXPECT_NEAR(BrightnessAt(nearEnd), clean, 0.05f);
+
+    // Only the second half of the mask, so that the copy to the graphics card starts partway along its rows.
+    Bitmap mud({4, 8});
+    std::ranges::fill(mud.pixels, Rgba{255, 0, 0, 0});
+    mask->Write({4, 0}, mud);
+    Shoot();
+    EXPECT_NEAR(BrightnessAt(nearStart), clean, 0.05f);
+    EXPECT_LT(BrightnessAt(nearEnd), clean * 0.6f);
+}
+
 TEST_F(RendererTest, PanesBlendFromTheFarthestToTheNearest) {
     AddBox({0, 0, 3}, Unlit(kRed.WithAlpha(0.5f)));
     AddBox({0, 0, 5}, Unlit(kGreen.WithAlpha(0.5f)));
@@ -469,6 +493,22 @@ TEST_F(RendererTest, LetteringCoversThePictureItIsOnWhateverElseSharesItsTexture
     addQuad({0, 0, 2.99f}, glyph, kRed).isLettering = true;
     Shoot();
     EXPECT_THAT(SeenAt({0, 0, 3}), Looks(kRed));
+}
+
+TEST_F(RendererTest, LetteringKeptAsCoverageIsItsTintWhereCoveredAndClearElsewhere) {
+    Bitmap half({2, 1});
+    half.pixels = {{255, 255, 255, 255}, {0, 0, 0, 0}};
+    const Sprite glyph{std::make_shared<Texture>(half, Texture::Mipmaps::No, Texture::Channels::Coverage)};
+    auto& card = NewObject("card", {0, 0, 3}).Add<WorldQuads>();
+    card.Object().SetEuler({0, 180, 0});
+    card.SetQuads({{{{-1, -1}, {1, 1}}, {}, kBlue}});
+    auto& label = NewObject("label", {0, 0, 2.99f}).Add<WorldQuads>();
+    label.Object().SetEuler({0, 180, 0});
+    label.isLettering = true;
+    label.SetQuads({{{{-1, -1}, {1, 1}}, glyph, kRed}});
+    Shoot();
+    EXPECT_THAT(SeenAt({-0.6f, 0, 3}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0.6f, 0, 3}), Looks(kBlue));
 }
 
 TEST_F(RendererTest, LinesAndParticlesShowWhereTheyAre) {

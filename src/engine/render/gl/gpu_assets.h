@@ -29,7 +29,7 @@ public:
 private:
     // With the texture's mipmaps made anew, if it has them.
     static void Upload(const Texture& texture, Texture::Region region);
-    static void UploadLevel(GLint depth, const Bitmap& pixels, Texture::Region region);
+    static void UploadLevel(GLint depth, const Bitmap& pixels, Texture::Region region, Texture::Channels channels);
 
     GlTexture name;
 };

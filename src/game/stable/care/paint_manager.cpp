@@ -9,6 +9,8 @@ void PaintableMaskUtils::CreateMask(PaintableMask& mask, Paintable& paintable, i
     texture.group = mask.PaintGroup;
     texture.size = {textureWidth, textureHeight};
     texture.clearColor = color;
+    // The coat reads only the red and the green.
+    texture.keptChannels = Texture::Channels::RedGreen;
     mask.Texture = texture;
     paintable.Register(texture);
 }
