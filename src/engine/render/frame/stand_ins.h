@@ -44,7 +44,7 @@ private:
     std::array<MaterialPtr, 1> plain{std::make_shared<Material>()};
     std::map<std::pair<const Mesh*, const Material*>, Vec3> meanColors;
     // By faces, then mirrored, then indoors. They stay where they are, since draws point into them.
-    std::array<Group, 3 * kGroupsByFaces> groups;
+    std::array<Group, std::size_t{3} * kGroupsByFaces> groups;
 };
 
 }  // namespace tallowin
