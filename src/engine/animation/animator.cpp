@@ -75,11 +75,14 @@ void Animator::Advance(float seconds, const std::optional<AnimationSight>& sight
 
 bool Animator::IsDueForPose(const std::optional<AnimationSight>& sight) {
     if (!sight) return true;
+    // Far ones take turns, so that the work is spread over both frames. One that was far and seen waits out its
+    // other frame unjudged: coming near or going out of sight can wait a frame.
+    const bool ownFrame = (Time::Frame() + Serial()) % 2 == 0;
+    if (farInSight && !ownFrame) return false;
     const std::optional<float> distance = DistanceInSight(*sight);
     unseen = !distance;
-    if (unseen) return false;
-    // Far ones take turns, so that the work is spread over both frames.
-    return *distance <= AnimationSight::kHalfRateDistance || (Time::Frame() + Serial()) % 2 == 0;
+    farInSight = distance && *distance > AnimationSight::kHalfRateDistance;
+    return !unseen && (!farInSight || ownFrame);
 }
 
 std::optional<float> Animator::DistanceInSight(const AnimationSight& sight) const {

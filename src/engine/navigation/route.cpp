@@ -9,6 +9,9 @@ namespace {
 constexpr int kMostPolygons = 512;
 constexpr int kMostCorners = 64;
 constexpr std::size_t kCornersLookedAhead = 3;
+// A shortcut opens up mostly as a corner is passed. Between, it is looked for on every so many moves, since the rays
+// cost far more than the move.
+constexpr int kMovesBetweenCuts = 8;
 
 // The mesh keeps an agent's radius and up to a cell from walls, and half as much again from an inner corner.
 float WidestWallMargin(const NavMeshSettings& settings) {
@@ -37,6 +40,7 @@ PathStatus Route::Plan(Vec3 from, Vec3 to, float reach) {
     mesh.Query()->closestPointOnPolyBoundary(last, glm::value_ptr(goal->point), glm::value_ptr(end));
     corridor.reset(start->polygon, glm::value_ptr(start->point));
     corridor.setCorridor(glm::value_ptr(end), polygons.data(), count);
+    FindCorners();
     CutCorners();
 
     const bool besideMesh = glm::distance(goal->point, Flat(to)) <= WidestWallMargin(mesh.Settings());
@@ -45,7 +49,9 @@ PathStatus Route::Plan(Vec3 from, Vec3 to, float reach) {
 
 void Route::MoveTowards(Vec3 point) {
     corridor.movePosition(glm::value_ptr(point), mesh.Query(), mesh.Filter());
-    CutCorners();
+    const std::size_t cornersBefore = corners.size();
+    FindCorners();
+    if (corners.size() < cornersBefore || ++movesSinceCut >= kMovesBetweenCuts) CutCorners();
 }
 
 NavMesh::Spot Route::Position() const {
@@ -76,7 +82,7 @@ void Route::FindCorners() {
 // The search measures between the middles of edges, so over open ground it turns at tile corners that are in nobody's
 // way. A later corner in plain sight takes their place.
 void Route::CutCorners() {
-    FindCorners();
+    movesSinceCut = 0;
     if (corners.size() < 2) return;
     for (std::size_t ahead = 1; ahead <= kCornersLookedAhead && ahead < corners.size(); ++ahead) {
         const float distance = glm::distance(Position().point, corners[ahead]);

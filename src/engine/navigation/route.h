@@ -28,11 +28,13 @@ public:
 
 private:
     void FindCorners();
+    // On corners just found.
     void CutCorners();
 
     const NavMesh& mesh;
     dtPathCorridor corridor;
     std::vector<Vec3> corners;
+    int movesSinceCut = 0;
 };
 
 }  // namespace tallowin

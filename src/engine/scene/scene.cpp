@@ -90,11 +90,16 @@ void Scene::UpdateLiveness(Component& component) {
 
 void Scene::UpdateTickLists(Component& component) {
     const auto update = [&](TickList& list, bool wanted) {
+        const auto place = std::ranges::lower_bound(list, component.serial, {}, &TickEntry::serial);
+        const bool listed = place != list.end() && place->serial == component.serial;
         if (wanted && component.live && component.started) {
-            tickListChanges += list.emplace(component.serial, &component).second ? 1 : 0;
+            if (listed) return;
+            list.insert(place, {component.serial, &component});
         } else {
-            tickListChanges += list.erase(component.serial);
+            if (!listed) return;
+            list.erase(place);
         }
+        ++tickListChanges;
     };
     if (component.ticks.physics) update(physicsTicks, component.physicsTicking);
     if (component.ticks.frame) update(frameTicks, component.frameTicking);
@@ -116,11 +121,14 @@ void Scene::RunFirstFrames() {
 
 void Scene::RunTicks(const TickList& list, void (Component::*tick)()) {
     // Looks the next one up afresh after a tick that has changed a list.
-    for (auto next = list.begin(); next != list.end();) {
-        const auto [serial, component] = *next;
+    for (std::size_t next = 0; next < list.size();) {
+        const auto [serial, component] = list[next];
         const std::uint64_t changesBefore = tickListChanges;
         if (!component->IsDestroyPending()) (component->*tick)();
-        next = tickListChanges == changesBefore ? std::next(next) : list.upper_bound(serial);
+        next = tickListChanges == changesBefore
+                   ? next + 1
+                   : static_cast<std::size_t>(std::ranges::upper_bound(list, serial, {}, &TickEntry::serial) -
+                                              list.begin());
     }
     Wake();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +63,12 @@ private:
     friend class Component;
     friend class SceneObject;
 
-    using TickList = std::map<std::uint64_t, Component*>;  // By serial.
+    struct TickEntry {
+        std::uint64_t serial = 0;
+        Component* component = nullptr;
+    };
+    // By serial. Few tick, and they join and leave seldom, so a sorted list walks fastest.
+    using TickList = std::vector<TickEntry>;
 
     template <class Prefab>
     decltype(auto) Build(Prefab& prefab) {

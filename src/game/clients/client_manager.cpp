@@ -100,7 +100,7 @@ void ClientManager::SpeedUpSpawnNextClient() {
 bool ClientManager::TryGenerateNewClient() {
     // With both kinds of client at their limit, no new one is even drawn for.
     if (std::ssize(shoppingClients) >= maxClients && VehicleClientsCount() >= maxVehicleClients) return false;
-    const bool shopperDrawn = Random::Value() < kShopperShare && !store->GetFullCupboardParts().empty();
+    const bool shopperDrawn = Random::Value() < kShopperShare && store->HasFullCupboardParts();
     return shopperDrawn ? TrySpawnShopper() : TrySpawnVehicleBuyer();
 }
 

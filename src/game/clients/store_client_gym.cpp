@@ -211,7 +211,7 @@ void StoreClient::GoTakeProductsOrGoCheckout() {
     const int kinds = static_cast<int>(TheStore().GetAvailableProducts().size());
     const int most = std::min(kinds + 1, GymVisitorMostProducts(DataSaver::Instance().GetStoreLevel()));
     const int wanted = Random::Range(1, std::max(1, most) + 1);
-    if (!TheStore().GetFullCupboardParts().empty() && manager.GoToFirstShelf(*this, wanted)) return;
+    if (TheStore().HasFullCupboardParts() && manager.GoToFirstShelf(*this, wanted)) return;
     TryGoToCheckout();
 }
 

@@ -29,7 +29,7 @@ void WaitingClient::Disconnect() {
 
 bool WaitingClient::CheckCondition() {
     const Store& store = *Environment::Instance().store;
-    return store.IsOpen() && !store.GetFullCupboardParts().empty();
+    return store.IsOpen() && store.HasFullCupboardParts();
 }
 
 void WaitingClient::OnGameInitialized() {

@@ -13,6 +13,7 @@
 #include "game/core/helpers/area_trigger_enter.h"
 #include "game/core/layers.h"
 #include "game/player/look_at_player_position.h"
+#include "game/player/near_player_colliders.h"
 #include "game/stable/care/care_prefab.h"
 #include "game/stable/horse_entity.h"
 #include "game/stable/horse_stable.h"
@@ -42,6 +43,7 @@ HorseEntity& BuildHorse(const HorsePreset& preset, SceneObject& point, const std
     horse.animator->Clip("idle").speed = kSlowestHorseIdle + kHorseIdleStep * stallId;
     horse.animator->Play("idle");
     AddCoatAndHooves(body);
+    body.Add<NearPlayerColliders>();
 
     SceneObject& indicators = body.Child("indicators");
     indicators.SetLocalPosition(indicators.LocalPosition() + kIndicatorsLift);

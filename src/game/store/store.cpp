@@ -1,5 +1,7 @@
 #include "game/store/store.h"
 
+#include <algorithm>
+
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene.h"
 #include "game/catalogue/product_data.h"
@@ -117,6 +119,14 @@ std::vector<Ref<ShelvesList>> Store::GetStockedParts(bool vehicles) const {
         }
     }
     return parts;
+}
+
+bool Store::HasFullCupboardParts() const {
+    return std::ranges::any_of(cupboards, [](const Ref<Cupboard>& cupboard) {
+        return cupboard->GetStoredType() != StorageType::Vehicles &&
+               std::ranges::any_of(cupboard->ShelvesParts,
+                                   [](const Ref<ShelvesList>& part) { return part->HasProducts(); });
+    });
 }
 
 std::vector<const ProductData*> Store::GetAvailableProducts() const {

@@ -57,6 +57,8 @@ public:
     // The shelf groups that hold products: of all but the vehicle spots, and of those alone.
     std::vector<Ref<ShelvesList>> GetFullCupboardParts() const { return GetStockedParts(/*vehicles=*/false); }
     std::vector<Ref<ShelvesList>> GetCupboardWithVehicle() const { return GetStockedParts(/*vehicles=*/true); }
+    // Whether the first list would have any, without making it: shoppers ask on every frame that they could come.
+    bool HasFullCupboardParts() const;
     // The kinds that shoppers would buy, each once.
     std::vector<const ProductData*> GetAvailableProducts() const;
 
