@@ -11,8 +11,10 @@ namespace tallowin {
 
 class AnimationSight {
 public:
-    // How far away a model is posed on every other frame only.
-    static constexpr float kHalfRateDistance = 20;
+    // How far away a model is posed on every other frame only, and how far on every fourth. Even the nearer is some
+    // fifty pixels high for a grown-up, and its limbs move a pixel or two from one frame to the next.
+    static constexpr float kHalfRateDistance = 15;
+    static constexpr float kQuarterRateDistance = 30;
 
     // None without a camera: then every model is posed on every frame.
     static std::optional<AnimationSight> OfMainCamera();

@@ -75,28 +75,35 @@ void Animator::Advance(float seconds, const std::optional<AnimationSight>& sight
 
 bool Animator::IsDueForPose(const std::optional<AnimationSight>& sight) {
     if (!sight) return true;
-    // Far ones take turns, so that the work is spread over both frames. One that was far and seen waits out its
-    // other frame unjudged: coming near or going out of sight can wait a frame.
-    const bool ownFrame = (Time::Frame() + Serial()) % 2 == 0;
-    if (farInSight && !ownFrame) return false;
+    // Far ones take turns, so that the work is spread over the frames. One that was far and seen waits out the frames
+    // between unjudged: coming near or going out of sight can wait that long.
+    const auto isOwnFrame = [this](int every) { return (Time::Frame() + Serial()) % every == 0; };
+    if (poseEvery > 1 && !isOwnFrame(poseEvery)) return false;
     const std::optional<float> distance = DistanceInSight(*sight);
     unseen = !distance;
-    farInSight = distance && *distance > AnimationSight::kHalfRateDistance;
-    return !unseen && (!farInSight || ownFrame);
+    if (unseen) {
+        poseEvery = 1;
+        return false;
+    }
+    poseEvery = *distance > AnimationSight::kQuarterRateDistance ? 4
+                : *distance > AnimationSight::kHalfRateDistance  ? 2
+                                                                 : 1;
+    return isOwnFrame(poseEvery);
 }
 
 std::optional<float> Animator::DistanceInSight(const AnimationSight& sight) const {
     // With nothing to show it by, it is taken to be in view.
-    std::optional<float> nearest;
-    if (renderers.empty()) nearest = 0;
+    if (renderers.empty()) return 0;
+    // The parts of one model lie together, so they are judged as one.
+    Bounds bounds;
+    bool castsShadow = false;
     for (const Ref<MeshRenderer>& renderer : renderers) {
         if (!renderer) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (sight.Shows(bounds, renderer->castsShadow)) {
-            nearest = std::min(nearest.value_or(std::numeric_limits<float>::max()), sight.DistanceTo(bounds));
-        }
+        bounds.Add(renderer->WorldBounds());
+        castsShadow |= renderer->castsShadow;
     }
-    return nearest;
+    if (!sight.Shows(bounds, castsShadow)) return std::nullopt;
+    return sight.DistanceTo(bounds);
 }
 
 void Animator::Pose() {

@@ -86,8 +86,8 @@ private:
     bool poseBehind = false;
     // This frame's pose waits because no camera shows the model.
     bool unseen = false;
-    // Seen at the last judging, farther off than the models posed on every frame.
-    bool farInSight = false;
+    // Frames apart that it is posed, as it was seen at the last judging.
+    int poseEvery = 1;
     std::int64_t posedFrame = -1;
     // Kept from frame to frame, so that posing allocates nothing.
     std::vector<NodePose> pose;

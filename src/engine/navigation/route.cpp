@@ -1,5 +1,6 @@
 #include "engine/navigation/route.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -49,9 +50,11 @@ PathStatus Route::Plan(Vec3 from, Vec3 to, float reach) {
 
 void Route::MoveTowards(Vec3 point) {
     corridor.movePosition(glm::value_ptr(point), mesh.Query(), mesh.Filter());
-    const std::size_t cornersBefore = corners.size();
+    // The corners beyond the next one hang on it and on the polygons past it alone, so while it stays they do too,
+    // and only it is looked for: the search for all of them walks the whole way to the goal.
+    if (++movesSinceCut < kMovesBetweenCuts && !corners.empty() && NextCorner() == corners.front()) return;
     FindCorners();
-    if (corners.size() < cornersBefore || ++movesSinceCut >= kMovesBetweenCuts) CutCorners();
+    CutCorners();
 }
 
 NavMesh::Spot Route::Position() const {
@@ -69,14 +72,28 @@ float Route::Length() const {
     return length;
 }
 
-void Route::FindCorners() {
-    std::array<float, std::size_t{kMostCorners} * 3> points;
-    std::array<unsigned char, kMostCorners> flags;
-    std::array<dtPolyRef, kMostCorners> polygons;
+int Route::FindCorners(std::span<Vec3> found) {
+    constexpr std::size_t kLargest = kMostCorners;
+    std::array<float, kLargest * 3> points;
+    std::array<unsigned char, kLargest> flags;
+    std::array<dtPolyRef, kLargest> polygons;
+    const int most = static_cast<int>(std::min(found.size(), kLargest));
     const int count =
-        corridor.findCorners(points.data(), flags.data(), polygons.data(), kMostCorners, mesh.Query(), mesh.Filter());
-    corners.clear();
-    for (int i = 0; i < count; ++i) corners.push_back(glm::make_vec3(&points[static_cast<std::size_t>(i) * 3]));
+        corridor.findCorners(points.data(), flags.data(), polygons.data(), most, mesh.Query(), mesh.Filter());
+    for (int i = 0; i < count; ++i)
+        found[static_cast<std::size_t>(i)] = glm::make_vec3(&points[static_cast<std::size_t>(i) * 3]);
+    return count;
+}
+
+void Route::FindCorners() {
+    std::array<Vec3, kMostCorners> found;
+    corners.assign(found.begin(), found.begin() + FindCorners(found));
+}
+
+std::optional<Vec3> Route::NextCorner() {
+    // One more, since a corner right where the route starts is dropped.
+    std::array<Vec3, 2> found;
+    return FindCorners(found) > 0 ? std::optional(found.front()) : std::nullopt;
 }
 
 // The search measures between the middles of edges, so over open ground it turns at tile corners that are in nobody's

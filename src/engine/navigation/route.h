@@ -4,6 +4,8 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
@@ -27,7 +29,10 @@ public:
     float Length() const;
 
 private:
+    // Up to as many as there is room for, giving how many; the list of all of them; the first of them.
+    int FindCorners(std::span<Vec3> found);
     void FindCorners();
+    std::optional<Vec3> NextCorner();
     // On corners just found.
     void CutCorners();
 

@@ -18,6 +18,9 @@ constexpr float kPatience = 1;
 constexpr float kProgressTime = 0.15f;
 constexpr float kSqueezeDistance = 1;
 constexpr float kSlowestTurningSpeed = 0.1f;
+// Feeling for the ground goes through every solid of a tile, so it is done again only once the walker has gone this
+// far: on a ramp the height is then out by a centimetre at most.
+constexpr float kGroundFeltWithin = 0.05f;
 
 Vec3 Towards(Vec3 from, Vec3 to, float maxChange) {
     const float distance = glm::distance(from, to);
@@ -34,6 +37,7 @@ Walk::Walk(const NavMeshAgent& agent, const NavMesh& mesh, Vec3 goal, Vec3 veloc
 void Walk::Plan() {
     position = Flat(agent.Object().Position());
     meshVersion = mesh.Version();
+    groundFeltAt.reset();
     over = route.Plan(position, goal, kReplanReach) == PathStatus::Invalid;
     remainingAtLastProgress = RemainingDistance();
     squeezeUntil = std::numeric_limits<float>::max();
@@ -60,8 +64,16 @@ void Walk::Advance(float seconds, std::span<const Pedestrian> crowd) {
     }
     velocity = (position - before) / seconds;
     WatchProgress(seconds);
-    object.SetPosition(mesh.OnGround(position + kUp * object.Position().y));
+    object.SetPosition(position + kUp * GroundHeight(position + kUp * object.Position().y));
     Turn(seconds);
+}
+
+float Walk::GroundHeight(Vec3 standing) {
+    if (!groundFeltAt || glm::distance(*groundFeltAt, Flat(standing)) > kGroundFeltWithin) {
+        groundFeltAt = Flat(standing);
+        groundHeight = mesh.OnGround(standing).y;
+    }
+    return groundHeight;
 }
 
 void Walk::Steer(float seconds, std::span<const Pedestrian> crowd) {

@@ -2,6 +2,7 @@
 // is in the way, and one whose way is shut goes as near as he can.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/navigation/avoidance.h"
@@ -27,6 +28,7 @@ private:
     Vec3 AvoidOthers(Vec3 wanted, std::span<const Pedestrian> crowd) const;
     void WatchProgress(float seconds);
     void Turn(float seconds) const;
+    float GroundHeight(Vec3 standing);
 
     const NavMeshAgent& agent;
     const NavMesh& mesh;
@@ -37,6 +39,9 @@ private:
     Vec3 velocity;
     int meshVersion = 0;
     bool over = false;
+    // Where the ground was last felt for, at height 0, and how high it was.
+    std::optional<Vec3> groundFeltAt;
+    float groundHeight = 0;
 
     float remainingAtLastProgress = 0;
     float timeWithoutProgress = 0;

@@ -1,4 +1,4 @@
-// Keeps a label in the world turned to the player's eyes.
+// Keeps a label in the world turned to the player's eyes, while any of the labels under it shows.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -166,16 +166,26 @@ TEST_F(AnimationSightTest, AModelOutOfSightWaitsForItsPoseUntilTheCameraTurnsToI
     EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed()));
 }
 
-TEST_F(AnimationSightTest, AFarModelIsPosedOnEveryOtherFrame) {
-    holder.SetPosition({0, 0, AnimationSight::kHalfRateDistance + 5});
+TEST_F(AnimationSightTest, AFarModelIsPosedOnFewerFramesTheFartherItIs) {
     PlayBoth();
-    int posed = 0;
-    for (int frame = 0; frame < 10; ++frame) {
-        Step();
-        posed += Other().IsPosedThisFrame();
+    const struct {
+        float distance;
+        int posedOfTwelve;
+    } kCases[] = {{AnimationSight::kHalfRateDistance - 5, 12},
+                  {AnimationSight::kHalfRateDistance + 5, 6},
+                  {AnimationSight::kQuarterRateDistance + 5, 3}};
+    for (const auto& [distance, posedOfTwelve] : kCases) {
+        holder.SetPosition({0, 0, distance});
+        // Long enough to be judged afresh at the new distance.
+        for (int frame = 0; frame < 4; ++frame) Step();
+        int posed = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            posed += Other().IsPosedThisFrame();
+        }
+        EXPECT_EQ(posed, posedOfTwelve) << "at " << distance << " m";
+        EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed(), 0.04f)) << "at " << distance << " m";
     }
-    EXPECT_EQ(posed, 5);
-    EXPECT_THAT(model.LocalPosition(), IsNear(Witnessed(), 0.02f));
 }
 
 }  // namespace
