@@ -24,25 +24,6 @@ Vec4 ReadNearby(const Bitmap& bitmap, IVec2 at, PaintBlendMode mode, Vec4 paint)
     return sum / 4.0f;
 }
 
-// The commonest mix needs no old value, so it goes by whole words, several times as fast, and by blocks of them that
-// the compiler can work on side by side.
-void OverrideChannels(std::span<Rgba> texels, Vec4 color, Vec4 channels) {
-    const auto chosen = std::bit_cast<std::uint32_t>(ToTexel(glm::sign(channels)));
-    const std::uint32_t written = std::bit_cast<std::uint32_t>(ToTexel(color)) & chosen;
-    constexpr std::size_t kBlock = 16;
-    std::size_t first = 0;
-    for (; first + kBlock <= texels.size(); first += kBlock) {
-        std::array<std::uint32_t, kBlock> words{};
-        std::memcpy(words.data(), &texels[first], sizeof words);
-        for (std::uint32_t& word : words) word = (word & ~chosen) | written;
-        // Rgba is trivially copyable; only its default member values make it look otherwise.
-        std::memcpy(static_cast<void*>(&texels[first]), words.data(), sizeof words);
-    }
-    for (Rgba& texel : texels.subspan(first)) {
-        texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~chosen) | written);
-    }
-}
-
 bool ComesWithinOne(Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 nearest = glm::clamp(Vec3{}, glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
     return glm::dot(nearest, nearest) < 1;
@@ -84,11 +65,12 @@ void PaintableTexture::Mix(Color color, MixTextureOp op, Vec4 channels) {
             changes |= channels[index] > 0 && uniform[channel] != written.*kTexelChannels[channel];
         }
         if (!changes) return;
-        const std::array before = uniform;
-        OverrideChannels(Edit({{}, size}, channels).pixels, color.ToVec4(), channels);
+        // The commonest mix needs no old value, so the texture fills itself, when it is next looked at.
+        ++revision;
+        Current()->Fill(written, ToTexel(glm::sign(channels)));
         for (std::size_t channel = 0; channel < uniform.size(); ++channel) {
             const auto index = static_cast<glm::length_t>(channel);
-            uniform[channel] = channels[index] > 0 ? written.*kTexelChannels[channel] : before[channel];
+            if (channels[index] > 0) uniform[channel] = written.*kTexelChannels[channel];
         }
         return;
     }

@@ -1,7 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
+#include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -69,6 +73,37 @@ Bitmap Minified(const Bitmap& bitmap) {
     return smaller;
 }
 
+const Bitmap& Texture::Pixels() const {
+    ApplyFill();
+    return bitmap;
+}
+
+void Texture::Fill(Rgba value, Rgba channels) {
+    const auto mask = std::bit_cast<std::uint32_t>(channels);
+    fill.value = (fill.value & ~mask) | (std::bit_cast<std::uint32_t>(value) & mask);
+    fill.mask |= mask;
+    changed = {{}, Size()};
+}
+
+// By whole words, and by blocks of them that the compiler can work on side by side.
+void Texture::ApplyFill() const {
+    if (fill.mask == 0) return;
+    const auto [value, mask] = std::exchange(fill, {});
+    const std::span<Rgba> texels = bitmap.pixels;
+    constexpr std::size_t kBlock = 16;
+    std::size_t first = 0;
+    for (; first + kBlock <= texels.size(); first += kBlock) {
+        std::array<std::uint32_t, kBlock> words{};
+        std::memcpy(words.data(), &texels[first], sizeof words);
+        for (std::uint32_t& word : words) word = (word & ~mask) | value;
+        // Rgba is trivially copyable; only its default member values make it look otherwise.
+        std::memcpy(static_cast<void*>(&texels[first]), words.data(), sizeof words);
+    }
+    for (Rgba& texel : texels.subspan(first)) {
+        texel = std::bit_cast<Rgba>((std::bit_cast<std::uint32_t>(texel) & ~mask) | value);
+    }
+}
+
 void Texture::Write(IVec2 corner, const Bitmap& patch) {
     const Region written{corner, corner + patch.size};
     if (written.IsEmpty()) return;
@@ -79,6 +114,7 @@ void Texture::Write(IVec2 corner, const Bitmap& patch) {
 }
 
 Bitmap& Texture::Edit(Region region) {
+    ApplyFill();
     if (region.IsEmpty()) return bitmap;
     changed = changed.IsEmpty() ? region : Region{glm::min(changed.min, region.min), glm::max(changed.max, region.max)};
     return bitmap;

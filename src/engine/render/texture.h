@@ -55,7 +55,7 @@ public:
         : bitmap(std::move(bitmap)), mipmaps(mipmaps), channels(channels) {}
 
     IVec2 Size() const { return bitmap.size; }
-    const Bitmap& Pixels() const { return bitmap; }
+    const Bitmap& Pixels() const;
     bool HasMipmaps() const { return mipmaps == Mipmaps::Yes; }
     Channels KeptChannels() const { return channels; }
 
@@ -63,10 +63,22 @@ public:
     void Write(IVec2 corner, const Bitmap& patch);
     // The pixels themselves, for a caller that changes none outside `region`.
     Bitmap& Edit(Region region);
+    // Sets every texel's channels where `channels` is not zero to those of `value`. The pixels are written only when
+    // they are next read or edited, so a picture that is filled again and again while nothing draws it costs nothing.
+    void Fill(Rgba value, Rgba channels);
     Region TakeChanges();
 
 private:
-    Bitmap bitmap;
+    struct PendingFill {
+        std::uint32_t value = 0;
+        std::uint32_t mask = 0;
+    };
+
+    void ApplyFill() const;
+
+    // Both change only as a fill is carried out.
+    mutable Bitmap bitmap;
+    mutable PendingFill fill;
     Mipmaps mipmaps;
     Channels channels;
     Region changed;

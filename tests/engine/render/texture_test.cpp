@@ -55,5 +55,22 @@ TEST(MinifiedTest, KeepsTheChannelsApart) {
     EXPECT_EQ(Minified(bitmap).pixels, (std::vector<Rgba>{{128, 128, 20, 128}}));
 }
 
+// A fill waits for the pixels to be looked at. Fills of other channels add up, an edit in between keeps its texel,
+// and a later fill covers it again.
+TEST(TextureTest, FillsAreWrittenInTurnWhenThePixelsAreNextLookedAt) {
+    Texture texture(Grey({17, 2}, std::vector<int>(34, 5)));
+    texture.TakeChanges();
+    texture.Fill({10, 20, 30, 40}, {255, 0, 0, 0});
+    texture.Fill({50, 60, 70, 80}, {0, 255, 0, 255});
+    const Texture::Region changed = texture.TakeChanges();
+    EXPECT_EQ(changed.min, IVec2(0, 0));
+    EXPECT_EQ(changed.max, IVec2(17, 2));
+
+    texture.Edit({{16, 1}, {17, 2}}).At(16, 1).b = 99;
+    EXPECT_EQ(texture.Pixels().At(16, 1), (Rgba{10, 60, 99, 80}));
+    texture.Fill({1, 2, 3, 4}, {0, 0, 255, 0});
+    for (const Rgba& texel : texture.Pixels().pixels) EXPECT_EQ(texel, (Rgba{10, 60, 3, 80}));
+}
+
 }  // namespace
 }  // namespace tallowin
