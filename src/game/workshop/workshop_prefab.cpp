@@ -34,8 +34,10 @@ namespace {
 
 constexpr float kLiftHeight = 1.3f;
 constexpr float kCountdownHeight = 2.25f;
-// Metres wide and high, between the pillars on either side of the hatch, and the size that the text is measured at.
-const Vec2 kHatchTextSize{1.9f, 0.5f};
+// Metres wide and high, between the pillars on either side of the hatch, and the size that the text is measured at. It
+// sits just over the hatch's frame, low enough to be read by a player who stands close to throw a box in.
+const Vec2 kHatchTextSize{1.9f, 0.36f};
+constexpr float kHatchTextDrop = 0.16f;
 constexpr float kHatchTextMeasure = 64;
 // Over the close-ups and the player's own view.
 constexpr int kRevealCameraPriority = 10;
@@ -106,7 +108,9 @@ SceneObject& BuildPartsHatch(SceneObject& building) {
     door.infoTextGoodColor = Theme::kGreen;
     door.infoTextBadColor = Theme::kRed;
     door.canvas = building.Child("parts_hatch_text");
-    auto& text = door.canvas->AddChild("info").Add<WorldLabel>();
+    SceneObject& info = door.canvas->AddChild("info");
+    info.SetLocalPosition(-kUp * kHatchTextDrop);
+    auto& text = info.Add<WorldLabel>();
     text.SetSize(kHatchTextSize);
     text.SetStyle(
         {.size = kHatchTextMeasure, .align = TextAlign::Centre, .edge = TextEdge::Outline, .edgeColor = Theme::kCream});
