@@ -1,6 +1,7 @@
 #include "plumix/ads/plumix_ads_manager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/scene/time.h"
 #include "platform/truth_text.h"
