@@ -11,10 +11,10 @@ namespace tallowin {
 
 class AnimationSight {
 public:
-    // How far away a model is posed on every other frame only, and how far on every fourth. Even the nearer is some
-    // fifty pixels high for a grown-up, and its limbs move a pixel or two from one frame to the next.
-    static constexpr float kHalfRateDistance = 15;
-    static constexpr float kQuarterRateDistance = 30;
+    // How far away a model is posed on every other frame only, and how far on every fourth. Even at the nearer a
+    // grown-up is only some sixty pixels high, and the limbs move a pixel or two from one frame to the next.
+    static constexpr float kHalfRateDistance = 12;
+    static constexpr float kQuarterRateDistance = 24;
 
     // None without a camera: then every model is posed on every frame.
     static std::optional<AnimationSight> OfMainCamera();
