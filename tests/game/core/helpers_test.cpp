@@ -1,6 +1,8 @@
 #include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
 #include "engine/text/world_label.h"
 #include "game/core/helpers/area_trigger_enter.h"
+#include "game/core/helpers/clear_view.h"
 #include "game/core/helpers/info_3d_object.h"
 #include "game/core/helpers/movers.h"
 #include "game/core/helpers/random_looks.h"
@@ -115,6 +117,26 @@ TEST_F(HelpersTest, ABubbleUpCloseIsDrawnSmallerButNeverTooSmallToRead) {
         eyes.SetPosition(distance * kForward);
         Step();
         EXPECT_NEAR(bubble.body->LocalScale().x, scale, 1e-4f) << distance;
+    }
+}
+
+// Brought down to the view's upper edge, or to the band below it, in the camera's frame, and never further than asked.
+TEST_F(HelpersTest, WhatHangsOverAHeadComesDownIntoTheView) {
+    EXPECT_EQ(DropIntoView({0, 3, 2}, 0, 5), 0) << "with no camera";
+    Camera& camera = NewObject("camera").Add<Camera>();
+    camera.fieldOfView = 90;
+    Step();
+    const struct {
+        float pitch;
+        Vec3 top;
+        float band;
+        float longest;
+        float drop;
+    } kCases[] = {{0, {0, 3, 2}, 0, 5, 1}, {0, {0, 3, 2}, 0.25f, 5, 2}, {0, {0, 3, 2}, 0, 0.5f, 0.5f},
+                  {0, {0, 1, 2}, 0, 5, 0}, {45, {0, 1, 2}, 0, 5, 1},    {45, {0, 0, 2}, 0, 5, 0}};
+    for (const auto& [pitch, top, band, longest, drop] : kCases) {
+        camera.Object().SetEuler({pitch, 0, 0});
+        EXPECT_NEAR(DropIntoView(top, band, longest), drop, 1e-4f) << "pitched " << pitch << ", band " << band;
     }
 }
 

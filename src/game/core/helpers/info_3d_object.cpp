@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/core/helpers/clear_view.h"
 
 namespace tallowin {
 namespace {
@@ -37,17 +37,9 @@ void Info3dObject::FaceTracked() {
     const float distance = glm::distance(Object().Position(), tracked->Position());
     const float scale = std::clamp(distance / kFullSizeDistance, kSmallestScale, 1.0f);
     body->SetLocalScale(Vec3(scale));
-    const Camera* camera = Camera::Main();
-    if (height <= 0 || !camera) return;
-    // The drop that brings the top down to the edge of what the view shows clear, worked out in the camera's frame,
-    // so that a view tilted down toward someone's face is allowed for.
-    const SceneObject& eye = camera->Object();
-    const Vec3 toTop = Object().Position() + kUp * (height * scale) - eye.Position();
-    const float slope = std::tan(glm::radians(camera->fieldOfView) / 2) * (1 - 2 * kTopBand);
-    const float above = glm::dot(toTop, eye.Up()) - slope * glm::dot(toTop, eye.Forward());
-    const float perMetre = eye.Up().y - slope * eye.Forward().y;
-    const float drop = perMetre > 0 ? above / perMetre : 0;
-    body->SetLocalPosition({0, -std::clamp(drop, 0.0f, kLongestDrop), 0});
+    if (height <= 0) return;
+    const float drop = DropIntoView(Object().Position() + kUp * (height * scale), kTopBand, kLongestDrop);
+    body->SetLocalPosition({0, -drop, 0});
 }
 
 }  // namespace tallowin
