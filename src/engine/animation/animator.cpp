@@ -45,6 +45,8 @@ void Animator::OnEnabled() {
     for (SkinnedMeshRenderer* body : Object().FindAllInChildren<SkinnedMeshRenderer>()) shown.push_back(body);
     if (shown.empty()) shown = Object().FindAllInChildren<MeshRenderer>();
     renderers.assign(shown.begin(), shown.end());
+    // Judged afresh, wherever it stood when it was switched off.
+    poseEvery = 1;
     Animations::Get().animators.emplace(Serial(), this);
 }
 

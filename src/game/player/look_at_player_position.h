@@ -1,4 +1,4 @@
-// Keeps a label in the world turned to the player's eyes, while any of the labels under it shows.
+// Keeps a label in the world turned to the player's eyes.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,6 +1,9 @@
 #include "game/player/near_player_colliders.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
+#include "game/interaction/interaction_system.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_object.h"
 
@@ -11,9 +14,11 @@ void NearPlayerColliders::OnFirstFrame() {
 }
 
 void NearPlayerColliders::FrameTick() {
+    const InteractionSystem* aim = InteractionSystem::TryInstance();
+    const float reach = std::max(kLeastReach, aim ? aim->InteractionDistance + kLeastReach / 2 : 0);
     const Ref<PlayerObject>& player = PlayerManager::Instance()._playerObject;
     // With no player about, nothing is taken away.
-    const bool isNear = !player || glm::distance(player->Object().Position(), Object().Position()) <= kReach;
+    const bool isNear = !player || glm::distance(player->Object().Position(), Object().Position()) <= reach;
     if (isNear != near) SetNear(isNear);
 }
 

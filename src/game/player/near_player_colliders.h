@@ -14,8 +14,8 @@ class Collider;
 
 class NearPlayerColliders : public Component {
 public:
-    // From the model's origin, and beyond a box's throw.
-    static constexpr float kReach = 12;
+    // From the model's origin, beyond a box's throw; farther still where the player's aim reaches farther.
+    static constexpr float kLeastReach = 12;
 
     void OnFirstFrame() override;
     void FrameTick() override;
