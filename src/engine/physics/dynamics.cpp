@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/dynamic_body.h"
@@ -130,6 +131,8 @@ struct Dynamics::World {
     // Both by serial.
     std::map<std::uint64_t, Fixture> fixtures;
     std::map<std::uint64_t, DynamicBody> bodies;
+    // Some body moved at the last step.
+    bool interpolating = false;
     std::set<SerialPair> touching;
 };
 
@@ -174,7 +177,14 @@ std::vector<Touch> Dynamics::Step() {
         anyAwake = true;
         world->AddFixturesAround(body);
     }
-    if (!anyAwake) return {};
+    if (!anyAwake) {
+        // The last moves are shown to their end, and then nothing needs showing bit by bit until a body wakes.
+        if (std::exchange(world->interpolating, false)) {
+            for (auto& [serial, body] : world->bodies) body.ShowAt(1);
+        }
+        return {};
+    }
+    world->interpolating = true;
 
     world->bullet.stepSimulation(Time::kPhysicsStep, /*maxSubSteps=*/0);
     for (auto& [serial, body] : world->bodies) body.FinishStep();
@@ -182,6 +192,7 @@ std::vector<Touch> Dynamics::Step() {
 }
 
 void Dynamics::Interpolate(float share) {
+    if (!world->interpolating) return;
     for (auto& [serial, body] : world->bodies) body.ShowAt(share);
 }
 

@@ -15,8 +15,12 @@ constexpr float kSlowestWalkPace = 0.25f;
 
 }  // namespace
 
+void Stride::OnFirstFrame() {
+    walk = &animator->Clip("walk");
+}
+
 void Stride::FrameTick() {
-    animator->Clip("walk").speed = std::max(kSlowestWalkPace, glm::length(agent->Velocity()) / kWalkClipSpeed);
+    walk->speed = std::max(kSlowestWalkPace, glm::length(agent->Velocity()) / kWalkClipSpeed);
 }
 
 }  // namespace tallowin

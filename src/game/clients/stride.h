@@ -1,11 +1,11 @@
 // Plays a person's walk clip as fast as they really walk, so that their feet do not slide.
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 
 namespace tallowin {
 
-class Animator;
 class NavMeshAgent;
 
 class Stride : public Component {
@@ -13,7 +13,12 @@ public:
     Ref<NavMeshAgent> agent;
     Ref<Animator> animator;
 
+    void OnFirstFrame() override;
     void FrameTick() override;
+
+private:
+    // The animator's own, which lives as long as it does.
+    Animator::Playback* walk = nullptr;
 };
 
 }  // namespace tallowin
