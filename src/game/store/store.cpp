@@ -33,6 +33,17 @@ std::vector<Ref<T>> AllUnder(const SceneObject& parent) {
     return {found.begin(), found.end()};
 }
 
+// The shelf groups that hold products, of the vehicle spots or of all the rest, until `visit` says it has enough.
+template <class Visit>
+void VisitStockedParts(const std::vector<Ref<Cupboard>>& cupboards, bool vehicles, Visit visit) {
+    for (const Ref<Cupboard>& cupboard : cupboards) {
+        if ((cupboard->GetStoredType() == StorageType::Vehicles) != vehicles) continue;
+        for (const Ref<ShelvesList>& part : cupboard->ShelvesParts) {
+            if (part->HasProducts() && !visit(part)) return;
+        }
+    }
+}
+
 }  // namespace
 
 void Store::OnCreated() {
@@ -112,21 +123,20 @@ void Store::RemoveFromCheckout(StoreClient& client) {
 
 std::vector<Ref<ShelvesList>> Store::GetStockedParts(bool vehicles) const {
     std::vector<Ref<ShelvesList>> parts;
-    for (const Ref<Cupboard>& cupboard : cupboards) {
-        if ((cupboard->GetStoredType() == StorageType::Vehicles) != vehicles) continue;
-        for (const Ref<ShelvesList>& part : cupboard->ShelvesParts) {
-            if (part->HasProducts()) parts.push_back(part);
-        }
-    }
+    VisitStockedParts(cupboards, vehicles, [&](const Ref<ShelvesList>& part) {
+        parts.push_back(part);
+        return true;
+    });
     return parts;
 }
 
 bool Store::HasFullCupboardParts() const {
-    return std::ranges::any_of(cupboards, [](const Ref<Cupboard>& cupboard) {
-        return cupboard->GetStoredType() != StorageType::Vehicles &&
-               std::ranges::any_of(cupboard->ShelvesParts,
-                                   [](const Ref<ShelvesList>& part) { return part->HasProducts(); });
+    bool found = false;
+    VisitStockedParts(cupboards, /*vehicles=*/false, [&](const Ref<ShelvesList>& /*part*/) {
+        found = true;
+        return false;
     });
+    return found;
 }
 
 std::vector<const ProductData*> Store::GetAvailableProducts() const {
